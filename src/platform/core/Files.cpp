@@ -1,0 +1,21 @@
+#include "platform/core/Files.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include "platform/core/Exception.h"
+
+QByteArray ReadFile(const QString& fileName) {
+    QFile file(fileName);
+    const QByteArray contents = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (!file.isOpen() || file.error() != QFile::NoError)
+        throw EStreamError(QString("Не удалось прочитать файл %1: %2").arg(fileName, file.errorString()));
+    return contents;
+}
+
+void ReplaceFile(const QString& fileName, const QByteArray& contents) {
+    QSaveFile file(fileName);
+    // The flush is ours because commit() overlooks a failure of its own last write.
+    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() || !file.flush() || !file.commit())
+        throw EStreamError(QString("Не удалось записать файл %1: %2").arg(fileName, file.errorString()));
+}
