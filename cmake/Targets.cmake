@@ -27,6 +27,13 @@ function(morvandel_folder_sources folder result)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
+function(morvandel_use_qt target header_set)
+    # Without the explicit dependency a file that is new in the folder never reaches moc.
+    get_target_property(sources ${target} SOURCES)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_TARGET_DEPENDS "${sources}")
+    target_precompile_headers(${target} REUSE_FROM ${header_set}_headers)
+endfunction()
+
 # morvandel_library(<folder> [QT core|widget] [USES <library>...] [RESOURCES <folder of resources/>...])
 # The file resources/board/cross.svg is then ":/board/cross.svg".
 function(morvandel_library folder)
@@ -42,8 +49,7 @@ function(morvandel_library folder)
     target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(${target} PUBLIC ${ARG_USES})
     if(ARG_QT)
-        set_target_properties(${target} PROPERTIES AUTOMOC ON)
-        target_precompile_headers(${target} REUSE_FROM ${ARG_QT}_headers)
+        morvandel_use_qt(${target} ${ARG_QT})
     endif()
     foreach(resources IN LISTS ARG_RESOURCES)
         file(GLOB_RECURSE files CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/resources/${resources}/*")

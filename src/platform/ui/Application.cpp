@@ -1,0 +1,60 @@
+#include "platform/ui/Application.h"
+
+#include <QLibraryInfo>
+#include <QThread>
+
+#include "platform/core/Exception.h"
+#include "platform/ui/Form.h"
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    if (translator_.load("qtbase_ru", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(&translator_);
+    // Left alone, this name falls to a much wider typeface.
+    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+}
+
+TForm* TApplication::MainForm() const {
+    return qobject_cast<TForm*>(mainForm_);
+}
+
+void TApplication::SetMainForm(TForm* form) {
+    mainForm_ = form;
+}
+
+QMessageBox::StandardButton TApplication::MessageBox(const QString& text, QMessageBox::Icon icon,
+                                                     QMessageBox::StandardButtons buttons, const QString& caption) {
+    // On the heap, because the window beneath may be destroyed while the box is open and take the box with it.
+    QWidget* parent = activeModalWidget() ? activeModalWidget() : activeWindow();
+    const QPointer box = new QMessageBox(icon, caption.isEmpty() ? title_ : caption, text, buttons, parent);
+    box->setTextFormat(Qt::PlainText);
+    const int answer = box->exec();
+    delete box;
+    return QMessageBox::StandardButton(answer);
+}
+
+void TApplication::HandleException(const std::exception& exception) {
+    const QString message = QString::fromUtf8(exception.what());
+    // A timer that throws goes on firing while its first failure is being shown.
+    if (dynamic_cast<const EAbort*>(&exception) || failuresOnScreen_.contains(message))
+        return;
+    failuresOnScreen_.append(message);
+    MessageBox(message, QMessageBox::Critical);
+    failuresOnScreen_.removeOne(message);
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& exception) {
+        if (QThread::currentThread() != thread())
+            throw;
+        HandleException(exception);
+        return true;
+    }
+}
+
+TApplication& Application() {
+    Q_ASSERT(qobject_cast<TApplication*>(QCoreApplication::instance()));
+    return *static_cast<TApplication*>(QCoreApplication::instance());
+}
