@@ -28,9 +28,12 @@ function(morvandel_folder_sources folder result)
 endfunction()
 
 function(morvandel_use_qt target header_set)
-    # Without the explicit dependency a file that is new in the folder never reaches moc.
+    # moc runs again only when a file that it knows has changed, so one such file lists the others.
     get_target_property(sources ${target} SOURCES)
-    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_TARGET_DEPENDS "${sources}")
+    set(listing "${CMAKE_CURRENT_BINARY_DIR}/${target}_files.h")
+    file(CONFIGURE OUTPUT "${listing}" CONTENT "// ${sources}\n")
+    target_sources(${target} PRIVATE "${listing}")
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
     target_precompile_headers(${target} REUSE_FROM ${header_set}_headers)
 endfunction()
 
