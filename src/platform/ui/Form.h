@@ -15,7 +15,7 @@ enum TModalResult { mrNone, mrOk, mrCancel, mrAbort, mrRetry, mrIgnore, mrYes, m
 enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm };
 // Controls know the first two only.
 enum TBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
-enum TPosition { poDesigned, poDefault, poScreenCenter, poDesktopCenter, poOwnerFormCenter };
+enum TFormPosition { poDesigned, poDefault, poScreenCenter, poDesktopCenter, poOwnerFormCenter };
 
 class TForm : public QWidget {
     Q_OBJECT
@@ -41,8 +41,8 @@ public:
     void SetBorderStyle(TBorderStyle style);
     bool IsSizeable() const { return borderStyle_ == bsSizeable || borderStyle_ == bsSizeToolWin; }
     // Applied at every showing. Dialogs start with poOwnerFormCenter, other forms with poDefault.
-    TPosition Position() const { return position_; }
-    void SetPosition(TPosition position) { position_ = position; }
+    TFormPosition Position() const { return position_; }
+    void SetPosition(TFormPosition position) { position_ = position; }
 
     // Returns when the form has been closed; closing it by its frame gives mrCancel.
     TModalResult ShowModal();
@@ -92,7 +92,7 @@ private:
 
     TFormStyle style_;
     TBorderStyle borderStyle_ = bsSizeable;
-    TPosition position_ = poDefault;
+    TFormPosition position_ = poDefault;
     TModalResult modalResult_ = mrNone;
     QString className_;
     QPointer<QAbstractButton> defaultButton_;
