@@ -146,8 +146,10 @@ void TForm::Loaded() {
 }
 
 void TForm::Destroying() {
-    if (!std::exchange(destroying_, true))
-        emit OnDestroy();
+    if (std::exchange(destroying_, true))
+        return;
+    emit BeforeDestroy();
+    emit OnDestroy();
 }
 
 bool TForm::event(QEvent* event) {

@@ -76,6 +76,8 @@ signals:
     // A listener keeps the form open by clearing canClose, or by throwing: the user is then shown why.
     void OnCloseQuery(bool& canClose);
     void OnClose();
+    // Again the first is for components that must act before the form's own handler.
+    void BeforeDestroy();
     void OnDestroy();
 
 protected:

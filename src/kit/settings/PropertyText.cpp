@@ -1,0 +1,139 @@
+#include "kit/settings/PropertyText.h"
+
+#include <cmath>
+
+#include <QColor>
+#include <QMetaEnum>
+
+#include "platform/core/Numbers.h"
+#include "platform/ui/Color.h"
+
+namespace kit {
+
+namespace {
+
+constexpr auto TrueName = u"True";
+constexpr auto FalseName = u"False";
+
+bool SameText(QStringView a, QStringView b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// A set of flags does not convert to an integer, but it is one.
+int Ordinal(const QVariant& value) {
+    return value.metaType().sizeOf() == sizeof(int) ? *static_cast<const int*>(value.constData()) : value.toInt();
+}
+
+QString SetText(const QMetaEnum& type, int members) {
+    QStringList names;
+    for (int bit = 0; bit < 32; ++bit) {
+        const int member = int(1U << bit);
+        if (const char* name = type.valueToKey(member); name && (members & member))
+            names << name;
+    }
+    return '[' + names.join(',') + ']';
+}
+
+std::optional<int> EnumValue(const QMetaEnum& type, const QString& name) {
+    for (int i = 0; i < type.keyCount(); ++i) {
+        if (SameText(name, QString(type.key(i))))
+            return type.value(i);
+    }
+    return std::nullopt;
+}
+
+int SetValue(const QMetaEnum& type, QString text) {
+    int members = 0;
+    for (const QString& word : text.replace('[', ' ').replace(']', ' ').replace(',', ' ').split(' '))
+        members |= EnumValue(type, word).value_or(0);
+    return members;
+}
+
+std::optional<QString> SimpleText(const QVariant& value) {
+    if (value.metaType() == QMetaType::fromType<TColor>())
+        return QString::number(value.value<TColor>().ToInteger());
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return QString::fromUtf16(value.toBool() ? TrueName : FalseName);
+    case QMetaType::Float:
+        return QString::number(value.toDouble(), 'G', 7);
+    case QMetaType::Double:
+        return QString::number(value.toDouble(), 'G', 15);
+    case QMetaType::QColor:
+        return QString::number(TColor(value.value<QColor>()).ToInteger());
+    case QMetaType::UChar:
+        return QString::number(value.toInt());
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Char:
+    case QMetaType::QChar:
+    case QMetaType::QString:
+        return value.toString();
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<QVariant> SimpleValue(QMetaType type, const QString& text) {
+    if (type == QMetaType::fromType<TColor>())
+        return QVariant::fromValue(TColor(StrToIntDef(text, 0)));
+    switch (type.id()) {
+    case QMetaType::Bool:
+        if (!SameText(text, TrueName) && !SameText(text, FalseName))
+            return std::nullopt;
+        return SameText(text, TrueName);
+    case QMetaType::Float:
+    case QMetaType::Double: {
+        bool isNumber = false;
+        const double number = type.id() == QMetaType::Float ? text.toFloat(&isNumber) : text.toDouble(&isNumber);
+        return isNumber && std::isfinite(number) ? std::optional<QVariant>(number) : std::nullopt;
+    }
+    case QMetaType::QColor:
+        return TColor(StrToIntDef(text, 0)).ToQColor();
+    case QMetaType::Short:
+    case QMetaType::Int:
+        return text.toInt();
+    // To an unsigned property a negative text is no number, rather than a huge one.
+    case QMetaType::UChar:
+    case QMetaType::UShort:
+    case QMetaType::UInt:
+        return text.toUInt();
+    case QMetaType::LongLong:
+        return text.toLongLong();
+    case QMetaType::ULongLong:
+        return text.toULongLong();
+    case QMetaType::Char:
+    case QMetaType::QChar:
+        return text.isEmpty() ? std::nullopt : std::optional<QVariant>(text.front());
+    default:
+        return text;
+    }
+}
+
+}  // namespace
+
+QString VariantText(const QVariant& value) {
+    return SimpleText(value).value_or(value.toString());
+}
+
+std::optional<QString> PropertyText(const QMetaProperty& property, const QVariant& value) {
+    if (property.isFlagType())
+        return SetText(property.enumerator(), Ordinal(value));
+    if (property.isEnumType())
+        return QString(property.enumerator().valueToKey(Ordinal(value)));
+    return property.typeId() == QMetaType::QVariant ? VariantText(value) : SimpleText(value);
+}
+
+std::optional<QVariant> PropertyValue(const QMetaProperty& property, const QString& text) {
+    if (property.isFlagType())
+        return SetValue(property.enumerator(), text);
+    if (property.isEnumType())
+        return EnumValue(property.enumerator(), text);
+    return SimpleValue(property.metaType(), text);
+}
+
+}  // namespace kit

@@ -1,0 +1,19 @@
+// The texts that stand for simple property values in the settings. They do not depend on the locale.
+#pragma once
+
+#include <optional>
+
+#include <QMetaProperty>
+#include <QVariant>
+
+namespace kit {
+
+// Empty for a value that has no text.
+QString VariantText(const QVariant& value);
+
+// Nothing for a property of a type that is not stored.
+std::optional<QString> PropertyText(const QMetaProperty& property, const QVariant& value);
+// Nothing when the property is to keep its value.
+std::optional<QVariant> PropertyValue(const QMetaProperty& property, const QString& text);
+
+}  // namespace kit
