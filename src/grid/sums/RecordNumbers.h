@@ -1,0 +1,31 @@
+// The bookmarks of all records in their order, which number the records of a data set that cannot do so itself.
+#pragma once
+
+#include <vector>
+
+#include "platform/data/DataTypes.h"
+
+class TDataSet;
+
+namespace grid {
+
+class TRecordNumbers {
+public:
+    int Count() const { return int(bookmarks_.size()); }
+    // Empty for an index outside the list.
+    TBookmark At(int index) const;
+    // From 0; -1 when it is not listed. Quick near the one found last.
+    int FindBookmarkIndex(const TBookmark& bookmark) const;
+
+    void Clear();
+    void Append(const TBookmark& bookmark) { bookmarks_.push_back(bookmark); }
+    // Lists a record at its place in the data set's order, moving it there if it is listed already.
+    void Place(TDataSet& dataSet, const TBookmark& bookmark);
+    void Remove(const TBookmark& bookmark);
+
+private:
+    std::vector<TBookmark> bookmarks_;
+    mutable int lastFound_ = 0;
+};
+
+}  // namespace grid

@@ -1,0 +1,87 @@
+// Keeps the totals of a data set current: one pass when it opens or is filtered, and one record's arithmetic for each
+// edit, insertion and deletion. It can also number the records of a data set that cannot do so itself.
+#pragma once
+
+#include <memory>
+
+#include <QObject>
+#include <QPointer>
+
+#include "grid/sums/RecordNumbers.h"
+#include "grid/sums/SumCollection.h"
+#include "platform/data/DataSet.h"
+
+namespace grid {
+
+class TDBSumListProducer : public QObject {
+    Q_OBJECT
+
+public:
+    // Starts active, without a data set.
+    explicit TDBSumListProducer(QObject* owner = nullptr);
+    ~TDBSumListProducer() override;
+
+    // Takes Active, ExternalRecalc, the totals and the data set.
+    void Assign(const TDBSumListProducer& source);
+
+    // Between these two calls properties are only stored: nothing is watched or computed.
+    void BeginLoading() { loading_ = true; }
+    void Loaded();
+
+    bool Active() const { return active_; }
+    void SetActive(bool active);
+    TDataSet* DataSet() const { return dataSet_; }
+    void SetDataSet(TDataSet* dataSet);
+    // When set, a recalculation only clears the totals, and a handler of OnRecalcAll fills them.
+    bool ExternalRecalc() const { return externalRecalc_; }
+    void SetExternalRecalc(bool external);
+    bool VirtualRecords() const { return virtualRecords_; }
+    void SetVirtualRecords(bool virtualRecords);
+    TDBSumCollection& SumCollection() { return sums_; }
+    const TDBSumCollection& SumCollection() const { return sums_; }
+
+    // A pass over the data set leaves it on its first record.
+    void RecalcAll();
+    void ClearSumValues();
+    bool Calculating() const { return calculating_; }
+
+    // Whether the records can be numbered: by the data set itself, or else through the virtual records.
+    bool IsSequenced() const;
+    int RecordCount() const;
+    // From 1; 0 for a record that has no number.
+    int RecNo() const;
+    void SetRecNo(int number);
+
+signals:
+    // The totals have been cleared, and the pass is about to begin.
+    void OnRecalcAll();
+    void SumListChanged();
+
+private:
+    void Reconnect();
+    void HookDataSetEvents();
+    bool NumbersRecords() const;
+    void PassOverRecords();
+
+    void ForgetRecords();
+    void FollowFilter();
+    // A record that is not stored yet contributes nothing so far.
+    void RememberRecord(bool stored);
+    void RecordPosted(const TBookmark& record);
+    void RecordDeleted(const TBookmark& record);
+
+    TDBSumCollection sums_;
+    TRecordNumbers numbers_;
+    QPointer<TDataSet> dataSet_;
+    // Receives the data set's signals; dropping it cuts them all off.
+    std::unique_ptr<QObject> hooks_;
+    bool active_ = true;
+    bool loading_ = false;
+    bool externalRecalc_ = false;
+    bool virtualRecords_ = false;
+    bool calculating_ = false;
+    QString lastFilter_;
+    bool lastFiltered_ = false;
+};
+
+}  // namespace grid
