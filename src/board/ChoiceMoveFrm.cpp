@@ -1,0 +1,42 @@
+#include "board/ChoiceMoveFrm.h"
+
+#include <QDialogButtonBox>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+TChoiceMoveForm::TChoiceMoveForm(QWidget* owner) : TForm(owner), ListBox(new QListWidget(this)) {
+    setWindowTitle("Выбор хода");
+    SetBorderStyle(bsSingle);
+
+    auto* label = new QLabel("Выберите ход:");
+    QFont font = label->font();
+    font.setBold(true);
+    font.setUnderline(true);
+    label->setFont(font);
+
+    // The paths differ somewhere in the middle, so the list widens until the longest is seen whole.
+    ListBox->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    ListBox->setMinimumWidth(185);
+    ListBox->setFixedHeight(85);
+
+    auto* bevel = new QFrame;
+    bevel->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 6, 8, 6);
+    layout->setSpacing(5);
+    layout->addWidget(label);
+    layout->addWidget(ListBox);
+    layout->addWidget(bevel);
+    layout->addWidget(CreateOkCancelButtons());
+
+    connect(this, &TForm::OnActivate, this, &TChoiceMoveForm::FormActivate);
+    Loaded();
+}
+
+void TChoiceMoveForm::FormActivate() {
+    ListBox->setCurrentRow(0);
+    ListBox->setFocus();
+}

@@ -1,0 +1,47 @@
+#include "board/TimeControl.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::int64_t TicksPerSecond = 1000 / TickMilliseconds;
+constexpr double TicksPerDay = 24 * 60 * 60 * TicksPerSecond;
+// With less time per move than this, every move gets just that and the bank is not used.
+constexpr int ShortestBankedSeconds = 10;
+
+}  // namespace
+
+TDateTime TClocks::Time(TSide side) const {
+    return static_cast<double>(side == TSide::White ? whiteTicks_ : blackTicks_) / TicksPerDay;
+}
+
+void TTimeControl::SetTimeOnMove(int seconds) {
+    timeOnMove_ = seconds;
+    if (seconds < ShortestBankedSeconds) {
+        EmptyBank();
+    }
+}
+
+bool TTimeControl::Tick(bool iterationDone) {
+    ++moveTicks_;
+    if (timeOnMove_ < ShortestBankedSeconds) {
+        return moveTicks_ % TicksPerMove() == 0 && EndMove(0);
+    }
+    // Once a third of the allowance is gone, a further iteration is unlikely to finish in what remains.
+    const std::int64_t allowance = TicksPerMove() + timeBank_;
+    if (iterationDone && allowance / moveTicks_ < 3) {
+        // The time per move may have been shortened below what this search has already used.
+        return EndMove(std::max<std::int64_t>(allowance - moveTicks_, 0));
+    }
+    return (moveTicks_ + TicksPerSecond) % allowance == 0 && EndMove(0);
+}
+
+std::int64_t TTimeControl::TicksPerMove() const {
+    return TicksPerSecond * std::max(timeOnMove_, 1);
+}
+
+bool TTimeControl::EndMove(std::int64_t banked) {
+    moveTicks_ = 0;
+    timeBank_ = banked;
+    return true;
+}
