@@ -36,6 +36,8 @@ public:
     // the stream is closed or destroyed.
     std::unique_ptr<QIODevice> CreateBlobStream(TField& field, QIODevice::OpenMode mode);
 
+    // Looks at the current record first, then from the first record on.
+    bool Locate(const QString& keyFields, const QVariant& keyValues, TLocateOptions options = {}) override;
     bool IsSequenced() const override { return !Filtered(); }
     bool BookmarkValid(const TBookmark& bookmark) override;
     int CompareBookmarks(const TBookmark& first, const TBookmark& second) override;

@@ -68,6 +68,7 @@ private:
     friend class TField;
 
     void UpdateState();
+    void Detach();
     void FillWindow(int wantedRow);
     void FollowChange(bool jumped);
     int FollowScroll(int distance);

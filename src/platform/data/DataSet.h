@@ -13,6 +13,7 @@
 
 class TDataLink;
 class TDataSource;
+class TRecordKey;
 
 class TDataSet : public QObject {
     Q_OBJECT
@@ -76,7 +77,7 @@ public:
     virtual int CompareBookmarks(const TBookmark& first, const TBookmark& second);
 
     // Goes to a record with these values; stays where it is when there is none. The options apply to string fields.
-    bool Locate(const QString& keyFields, const QVariant& keyValues, TLocateOptions options = {});
+    virtual bool Locate(const QString& keyFields, const QVariant& keyValues, TLocateOptions options = {});
     // The values of the first record with that key, or null, without moving.
     QVariant Lookup(const QString& keyFields, const QVariant& keyValues, const QString& resultFields);
 
@@ -151,8 +152,7 @@ protected:
     virtual void UpdateStoredRecord(const TRecord& before, const TRecord& after) = 0;
     virtual void DeleteRecord(qint64 id) = 0;
     // The first record that matches; unless overridden, by looking at each in turn.
-    virtual std::optional<TRecord> FindRecord(const QList<TField*>& fields, const QVariantList& values,
-                                              TLocateOptions options);
+    virtual std::optional<TRecord> FindRecord(const TRecordKey& key);
     // For a storage that cannot leave records out itself. The fields show the record in question.
     virtual bool AcceptsRecord() { return true; }
     // What the storage makes of a value that is put into a field.
@@ -174,6 +174,7 @@ private:
 
     TField& NewField(const TFieldDef& def, TFieldKind kind);
     void DropDefaultFields();
+    void ReleaseStorage();
     void MoveField(TField& field, int index);
     void LayoutChanged();
 
@@ -187,13 +188,18 @@ private:
     // Up to `count` records before (`step` -1) or after (1) the current one, the nearest first.
     std::vector<TRecord> Neighbours(int step, int count);
     int Position();
+    // The position next to the current record, which may be one that is not stored.
+    int Beside(int step);
     void MakeCurrent(std::optional<TRecord> record, int position);
     void GoToEnd(int step);
-    void Settle(const TBookmark& wanted, int step);
+    // Goes to the wanted record, or else to the nearest one to the last known position.
+    void Settle(const TBookmark& wanted);
 
     void CheckCanModify() const;
+    void CheckEditing() const;
     void BeginInsert(bool append);
-    void EndEdit(const TBookmark& wanted);
+    qint64 StoreCurrent();
+    void EndEdit(TBookmark wanted);
 
     void SetState(TDataSetState state);
     void EnableControls();

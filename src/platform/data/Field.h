@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include "platform/core/Alignment.h"
 #include "platform/core/DateTime.h"
 #include "platform/data/DataTypes.h"
 
@@ -95,9 +96,8 @@ public:
     void SetDisplayWidth(int width);
     bool Visible() const { return def_.Visible; }
     void SetVisible(bool visible);
-    // Qt::AlignLeft, Qt::AlignRight or Qt::AlignHCenter.
-    Qt::Alignment Alignment() const { return alignment_; }
-    void SetAlignment(Qt::Alignment alignment);
+    TAlignment Alignment() const { return alignment_; }
+    void SetAlignment(TAlignment alignment);
     bool ReadOnly() const { return readOnly_; }
     void SetReadOnly(bool readOnly);
     // A picture for FormatFloat, or a QDateTime format for dates and times.
@@ -121,6 +121,7 @@ private:
     friend class TDataSet;
     TField(TDataSet& dataSet, const TFieldDef& def, TFieldKind kind, int slot);
 
+    QVariant Converted(TFieldType type, const QVariant& value) const;
     QString OwnText(bool displayText) const;
     template <typename T>
     void SetLayoutProperty(T& property, const T& value);
@@ -132,7 +133,7 @@ private:
     TLookupDef lookup_;
     // Null once lookup_.DataSet is gone.
     QPointer<QObject> lookupAlive_;
-    Qt::Alignment alignment_;
+    TAlignment alignment_;
     bool readOnly_ = false;
     QString displayFormat_;
     QString editMask_;
