@@ -98,8 +98,9 @@ qint64 TKitMemoryData::InsertRecord(const TRecord& record, std::optional<int> po
     return lastId_;
 }
 
-void TKitMemoryData::UpdateStoredRecord(const TRecord& /*before*/, const TRecord& after) {
+qint64 TKitMemoryData::UpdateStoredRecord(const TRecord& /*before*/, const TRecord& after) {
     records_[PositionOf(*after.Id)] = after;
+    return *after.Id;
 }
 
 void TKitMemoryData::DeleteRecord(qint64 id) {

@@ -50,7 +50,7 @@ private:
     std::optional<TRecord> RecordWithId(qint64 id) override;
     int PositionOf(qint64 id) override;
     qint64 InsertRecord(const TRecord& record, std::optional<int> position) override;
-    void UpdateStoredRecord(const TRecord& before, const TRecord& after) override;
+    qint64 UpdateStoredRecord(const TRecord& before, const TRecord& after) override;
     void DeleteRecord(qint64 id) override;
     bool AcceptsRecord() override;
     QVariant StoredForm(const TField& field, QVariant value) const override;

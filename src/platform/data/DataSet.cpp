@@ -488,8 +488,7 @@ qint64 TDataSet::StoreCurrent() {
     try {
         if (state_ == dsInsert)
             return InsertRecord(current_, appending_ ? std::nullopt : std::optional(Position()));
-        UpdateStoredRecord(original_, current_);
-        return *current_.Id;
+        return UpdateStoredRecord(original_, current_);
     } catch (const EDatabaseError& error) {
         emit OnPostError(error.Message());
         throw;

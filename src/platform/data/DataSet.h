@@ -149,7 +149,8 @@ protected:
     virtual int PositionOf(qint64 id) = 0;
     // Without a position the record is appended. Returns its identifier.
     virtual qint64 InsertRecord(const TRecord& record, std::optional<int> position) = 0;
-    virtual void UpdateStoredRecord(const TRecord& before, const TRecord& after) = 0;
+    // Returns the identifier that the record has afterwards.
+    virtual qint64 UpdateStoredRecord(const TRecord& before, const TRecord& after) = 0;
     virtual void DeleteRecord(qint64 id) = 0;
     // The first record that matches; unless overridden, by looking at each in turn.
     virtual std::optional<TRecord> FindRecord(const TRecordKey& key);
