@@ -9,6 +9,8 @@
 TChoiceMoveForm::TChoiceMoveForm(QWidget* owner) : TForm(owner), ListBox(new QListWidget(this)) {
     setWindowTitle("Выбор хода");
     SetBorderStyle(bsSingle);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
 
     auto* label = new QLabel("Выберите ход:");
     QFont font = label->font();

@@ -2,17 +2,21 @@
 
 #include <algorithm>
 
+#include "engine/Timing.h"
+
 namespace {
 
 constexpr std::int64_t TicksPerSecond = 1000 / TickMilliseconds;
-constexpr double TicksPerDay = 24 * 60 * 60 * TicksPerSecond;
+constexpr std::int64_t TicksPerHour = 60 * 60 * TicksPerSecond;
 // With less time per move than this, every move gets just that and the bank is not used.
 constexpr int ShortestBankedSeconds = 10;
 
 }  // namespace
 
 TDateTime TClocks::Time(TSide side) const {
-    return static_cast<double>(side == TSide::White ? whiteTicks_ : blackTicks_) / TicksPerDay;
+    const std::int64_t ticks = side == TSide::White ? whiteTicks_ : blackTicks_;
+    return IncTime(0, static_cast<int>(ticks / TicksPerHour), 0, 0,
+                   static_cast<int>(ticks % TicksPerHour) * TickMilliseconds);
 }
 
 void TTimeControl::SetTimeOnMove(int seconds) {
