@@ -30,17 +30,23 @@ bool TPopupMenu::DropDown(QWidget& button, TDropDownMenuPos position) {
         return false;
     if (QWidget* other = QApplication::activePopupWidget(); other && other != button.window())
         other->close();
-    popupComponent_ = &button;
+    return Popup(button, button.mapToGlobal(DropDownMenuPoint(button.size(), position, alignment_)));
+}
+
+bool TPopupMenu::Popup(QObject& component, QPoint point) {
+    if (isEmpty())
+        return false;
+    popupComponent_ = &component;
 
     const int width = sizeHint().width();
     const int toLeftEdge = alignment_ == paLeft ? 0 : alignment_ == paRight ? width : width / 2;
-    popup(button.mapToGlobal(DropDownMenuPoint(button.size(), position, alignment_) - QPoint(toLeftEdge, 0)));
+    popup(point - QPoint(toLeftEdge, 0));
     return isVisible();
 }
 
 void TPopupMenu::mousePressEvent(QMouseEvent* event) {
     const QPoint point = event->globalPosition().toPoint();
-    setAttribute(Qt::WA_NoMouseReplay,
-                 popupComponent_ && popupComponent_->rect().contains(popupComponent_->mapFromGlobal(point)));
+    const auto* button = qobject_cast<QWidget*>(popupComponent_);
+    setAttribute(Qt::WA_NoMouseReplay, button && button->rect().contains(button->mapFromGlobal(point)));
     QMenu::mousePressEvent(event);
 }

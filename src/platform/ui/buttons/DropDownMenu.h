@@ -29,12 +29,14 @@ public:
     // Whether a press on its button opens the menu.
     bool AutoPopup() const { return autoPopup_; }
     void SetAutoPopup(bool autoPopup) { autoPopup_ = autoPopup; }
-    // The button that opened the menu last.
-    QWidget* PopupComponent() const { return popupComponent_; }
+    // The button or other component that opened the menu last.
+    QObject* PopupComponent() const { return popupComponent_; }
 
     // Returns at once, and the button sees no release of the mouse; aboutToHide tells of the end. A click on the
     // button closes the menu without reaching the button. False, and nothing happens, when the menu has no items.
     bool DropDown(QWidget& button, TDropDownMenuPos position);
+    // The same for any component, at a point of the screen.
+    bool Popup(QObject& component, QPoint point);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -42,5 +44,5 @@ protected:
 private:
     TPopupAlignment alignment_ = paLeft;
     bool autoPopup_ = true;
-    QPointer<QWidget> popupComponent_;
+    QPointer<QObject> popupComponent_;
 };
