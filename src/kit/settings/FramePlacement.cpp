@@ -109,8 +109,11 @@ void TFramePlacement::SetState(Qt::WindowState state) {
 
 // Qt keeps a child window's normal rectangle to itself, so it is noted here, just before the frame leaves it.
 bool TFramePlacement::eventFilter(QObject*, QEvent* event) {
-    if (event->type() == QEvent::WindowStateChange && !IsNormal() &&
-        !(static_cast<QWindowStateChangeEvent*>(event)->oldState() & ~Qt::WindowActive))
+    if (event->type() != QEvent::WindowStateChange || IsNormal())
+        return false;
+    // An override only tells of a change that has been made already.
+    const auto& change = static_cast<QWindowStateChangeEvent&>(*event);
+    if (!change.isOverride() && !(change.oldState() & ~Qt::WindowActive))
         record_.normalRect = frame_.normalGeometry().isValid() ? frame_.normalGeometry() : frame_.geometry();
     return false;
 }

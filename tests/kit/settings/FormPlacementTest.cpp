@@ -78,7 +78,7 @@ TEST_F(FormPlacement, ReadsTheState) {
         const char* lines;
         bool isMain;
         TFormStyle style;
-        TPosition position;
+        TFormPosition position;
         Qt::WindowState atOnce, afterwards = atOnce;
     } cases[] = {
         {"", true, fsMDIForm, poDesigned, Qt::WindowMaximized},
@@ -117,7 +117,7 @@ TEST_F(FormPlacement, WindowsAndChildWindowsKeepTheirNormalRectangleInEveryState
                 form->show();
                 if (opening == 0) {
                     frame->setGeometry(100, 120, 300, 200);
-                    frame->setWindowState(state);
+                    frame->setWindowState(frame->windowState() | state);
                 }
                 QCoreApplication::processEvents();
                 form->Close();
