@@ -16,3 +16,8 @@ void DrawIndicator(QPainter& painter, QPoint topLeft, TIndicator mark, const QCo
 
 // A one-pixel edge just inside the rectangle, raised or sunken.
 void DrawCellEdge(QPainter& painter, QRect rect, bool sunken);
+
+// One line of text in the painter's font and pen, centred in height and 2 pixels from the side that it is aligned to.
+// Right-to-left reading swaps the sides. Clipping is left to the painter.
+void DrawCellLine(QPainter& painter, const QRect& cell, const QString& text, Qt::Alignment alignment,
+                  Qt::LayoutDirection direction);

@@ -1,6 +1,6 @@
 #include "platform/ui/grid/StringGrid.h"
 
-#include <QPainter>
+#include "platform/ui/grid/GridPainting.h"
 
 QString TStringGrid::Cell(int col, int row) const {
     const auto found = cells_.find({col, row});
@@ -17,8 +17,7 @@ void TStringGrid::SetCell(int col, int row, const QString& text) {
 }
 
 void TStringGrid::DrawCell(QPainter& painter, int col, int row, const QRect& rect, TGridDrawState state) {
-    painter.drawText(rect.adjusted(2, 0, -2, 0), Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine,
-                     Cell(col, row));
+    DrawCellLine(painter, rect, Cell(col, row), Qt::AlignLeft, layoutDirection());
     if (OnDrawCell)
         OnDrawCell(painter, col, row, rect, state);
 }

@@ -1,0 +1,37 @@
+// The records that the user has selected in a data grid, as bookmarks in the data set's order. The grid owns it.
+#pragma once
+
+#include <vector>
+
+#include "platform/data/DataTypes.h"
+
+class TRecordGrid;
+
+class TBookmarkList {
+public:
+    explicit TBookmarkList(TRecordGrid& grid) : grid_(grid) {}
+
+    int Count() const { return int(items_.size()); }
+    const std::vector<TBookmark>& Items() const { return items_; }
+
+    // These three throw EInvalidGridOperation while the link is not active. While a row is being viewed, they speak of
+    // that row. A new record cannot be selected before it is posted.
+    TBookmark CurrentRow() const;
+    bool CurrentRowSelected() const;
+    void SetCurrentRowSelected(bool selected);
+
+    // `index` becomes the place where the bookmark is, or would be inserted.
+    bool Find(const TBookmark& bookmark, int& index) const;
+    bool Contains(const TBookmark& bookmark) const;
+    int Compare(const TBookmark& first, const TBookmark& second) const;
+
+    void Clear();
+    // Deletes the selected records, the last first. After a failure those not yet deleted are still in the list.
+    void Delete();
+    void LinkActive(bool active);
+
+private:
+    TRecordGrid& grid_;
+    std::vector<TBookmark> items_;
+    bool linkActive_ = false;
+};
