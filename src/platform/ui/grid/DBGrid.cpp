@@ -181,7 +181,7 @@ void TDBGrid::DrawTitle(QPainter& painter, int dataCol, const QRect& rect) {
     painter.fillRect(rect, TitleColor(dataCol).ToQColor());
     painter.setFont(TitleFontOf(dataCol).ToQFont());
     painter.setPen(TitleFontOf(dataCol).Color().ToQColor());
-    DrawCellLine(painter, rect, TitleCaption(dataCol), ToQtAlignment(columns_.at(dataCol).Title.Alignment),
+    DrawCellLine(painter, rect, TitleCaption(dataCol), columns_.at(dataCol).Title.Alignment,
                  layoutDirection());
     if (HasAllLines())
         DrawCellEdge(painter, rect, false);
@@ -225,7 +225,7 @@ void TDBGrid::DrawDataCell(QPainter& painter, int dataCol, const QRect& rect, TG
     painter.setFont(font.ToQFont());
     painter.setPen(font.Color().ToQColor());
     if (defaultDrawing_ && field)
-        DrawValue(painter, rect, *field, column.Alignment ? ToQtAlignment(*column.Alignment) : field->Alignment());
+        DrawValue(painter, rect, *field, column.Alignment.value_or(field->Alignment()));
     if (OnDrawDataCell && !ownColumns_)
         OnDrawDataCell(painter, rect, field, state);
     if (OnDrawColumnCell)
@@ -234,7 +234,7 @@ void TDBGrid::DrawDataCell(QPainter& painter, int dataCol, const QRect& rect, TG
         DrawFocusRect(painter, rect);
 }
 
-void TDBGrid::DrawValue(QPainter& painter, const QRect& rect, const TField& field, Qt::Alignment alignment) {
+void TDBGrid::DrawValue(QPainter& painter, const QRect& rect, const TField& field, TAlignment alignment) {
     DrawCellLine(painter, rect, field.DisplayText(), alignment, layoutDirection());
 }
 

@@ -48,7 +48,7 @@ protected:
     virtual bool HighlightCell(TGridDrawState state) const;
     virtual void GetCellParams(TField* /*field*/, TFont& /*font*/, TColor& /*background*/, bool /*highlight*/) {}
     // Into a cell that is already filled.
-    virtual void DrawValue(QPainter& painter, const QRect& rect, const TField& field, Qt::Alignment alignment);
+    virtual void DrawValue(QPainter& painter, const QRect& rect, const TField& field, TAlignment alignment);
 
     virtual bool CanGridAcceptKey(int /*key*/, Qt::KeyboardModifiers /*modifiers*/) { return true; }
     // A key that has been accepted, with the link active.

@@ -57,11 +57,11 @@ void DrawCellEdge(QPainter& painter, QRect rect, bool sunken) {
     Frame3D(painter, rect, sunken ? clBtnShadow : clBtnHighlight, sunken ? clBtnHighlight : clBtnShadow);
 }
 
-void DrawCellLine(QPainter& painter, const QRect& cell, const QString& text, Qt::Alignment alignment,
+void DrawCellLine(QPainter& painter, const QRect& cell, const QString& text, TAlignment alignment,
                   Qt::LayoutDirection direction) {
     const QRect room = cell.adjusted(2, 0, -2, 0);
     // Of a centred text that is too long, the beginning says more than the middle.
-    if (alignment.testFlag(Qt::AlignHCenter) && painter.fontMetrics().horizontalAdvance(text) > cell.width())
-        alignment = Qt::AlignLeft;
-    painter.drawText(room, QStyle::visualAlignment(direction, alignment) | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, text);
+    if (alignment == taCenter && painter.fontMetrics().horizontalAdvance(text) > cell.width())
+        alignment = taLeftJustify;
+    painter.drawText(room, QStyle::visualAlignment(direction, ToQtAlignment(alignment)) | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, text);
 }

@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QRect>
 
+#include "platform/core/Alignment.h"
+
 class QPainter;
 
 // The marks of a data grid's indicator column: current record, being edited, being inserted, selected, and selected
@@ -19,5 +21,5 @@ void DrawCellEdge(QPainter& painter, QRect rect, bool sunken);
 
 // One line of text in the painter's font and pen, centred in height and 2 pixels from the side that it is aligned to.
 // Right-to-left reading swaps the sides. Clipping is left to the painter.
-void DrawCellLine(QPainter& painter, const QRect& cell, const QString& text, Qt::Alignment alignment,
+void DrawCellLine(QPainter& painter, const QRect& cell, const QString& text, TAlignment alignment,
                   Qt::LayoutDirection direction);

@@ -17,7 +17,7 @@ void TStringGrid::SetCell(int col, int row, const QString& text) {
 }
 
 void TStringGrid::DrawCell(QPainter& painter, int col, int row, const QRect& rect, TGridDrawState state) {
-    DrawCellLine(painter, rect, Cell(col, row), Qt::AlignLeft, layoutDirection());
+    DrawCellLine(painter, rect, Cell(col, row), taLeftJustify, layoutDirection());
     if (OnDrawCell)
         OnDrawCell(painter, col, row, rect, state);
 }
