@@ -33,7 +33,8 @@ void TBookmarkList::SetCurrentRowSelected(bool selected) {
 
 bool TBookmarkList::Find(const TBookmark& bookmark, int& index) const {
     const auto place = std::ranges::lower_bound(
-        items_, bookmark, [this](const TBookmark& first, const TBookmark& second) { return Compare(first, second) < 0; });
+        items_, bookmark,
+        [this](const TBookmark& first, const TBookmark& second) { return Compare(first, second) < 0; });
     index = int(place - items_.begin());
     return place != items_.end() && *place == bookmark;
 }

@@ -181,8 +181,7 @@ void TDBGrid::DrawTitle(QPainter& painter, int dataCol, const QRect& rect) {
     painter.fillRect(rect, TitleColor(dataCol).ToQColor());
     painter.setFont(TitleFontOf(dataCol).ToQFont());
     painter.setPen(TitleFontOf(dataCol).Color().ToQColor());
-    DrawCellLine(painter, rect, TitleCaption(dataCol), columns_.at(dataCol).Title.Alignment,
-                 layoutDirection());
+    DrawCellLine(painter, rect, TitleCaption(dataCol), columns_.at(dataCol).Title.Alignment, layoutDirection());
     if (HasAllLines())
         DrawCellEdge(painter, rect, false);
 }

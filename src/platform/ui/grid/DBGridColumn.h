@@ -4,7 +4,6 @@
 
 #include <optional>
 
-
 #include <QList>
 #include <QString>
 

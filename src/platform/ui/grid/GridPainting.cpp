@@ -63,5 +63,8 @@ void DrawCellLine(QPainter& painter, const QRect& cell, const QString& text, TAl
     // Of a centred text that is too long, the beginning says more than the middle.
     if (alignment == taCenter && painter.fontMetrics().horizontalAdvance(text) > cell.width())
         alignment = taLeftJustify;
-    painter.drawText(room, QStyle::visualAlignment(direction, ToQtAlignment(alignment)) | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, text);
+    painter.drawText(room,
+                     QStyle::visualAlignment(direction, ToQtAlignment(alignment)) | Qt::AlignVCenter |
+                         Qt::TextSingleLine | Qt::TextDontClip,
+                     text);
 }

@@ -1,0 +1,61 @@
+#include "support/GridUser.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+void PrintTo(const TGridCoord& cell, std::ostream* out) {
+    *out << "column " << cell.col << ", row " << cell.row;
+}
+
+void TGridUser::Open(QSize windowSize) {
+    grid_.window()->resize(windowSize);
+    grid_.window()->show();
+    grid_.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(grid_.window()));
+    grid_.setFocus();
+}
+
+void TGridUser::Press(QPoint point, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+    QTest::mousePress(Window(), button, modifiers, InWindow(point));
+}
+
+void TGridUser::Move(QPoint point) {
+    QTest::mouseMove(Window(), InWindow(point));
+}
+
+void TGridUser::Release(QPoint point, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+    QTest::mouseRelease(Window(), button, modifiers, InWindow(point));
+}
+
+void TGridUser::Click(int col, int row, Qt::KeyboardModifiers modifiers) {
+    const QPoint point = Middle(col, row);
+    Press(point, Qt::LeftButton, modifiers);
+    Release(point, Qt::LeftButton, modifiers);
+}
+
+void TGridUser::Drag(QPoint from, QPoint to, Qt::MouseButton button) {
+    Press(from, button);
+    Move(to);
+    Release(to, button);
+}
+
+void TGridUser::Wheel(int angle) {
+    const QPoint point = grid_.viewport()->rect().center();
+    QWheelEvent event(point, grid_.viewport()->mapToGlobal(point), {}, {0, angle}, {}, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(grid_.viewport(), &event);
+}
+
+void TGridUser::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(Window(), key, modifiers);
+}
+
+void TGridUser::Type(const QString& text) {
+    for (const QChar character : text)
+        QTest::sendKeyEvent(QTest::Click, Window(), Qt::Key(character.toUpper().unicode()), character, {});
+}
+
+QColor TGridUser::PixelAt(QPoint point) const {
+    return grid_.viewport()->grab(QRect(point, QSize(1, 1))).toImage().pixelColor(0, 0);
+}

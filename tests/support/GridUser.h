@@ -1,0 +1,38 @@
+// Works a grid as a user does: the mouse goes through the window, and keys go to whatever has the keyboard.
+#pragma once
+
+#include <ostream>
+
+#include "platform/ui/grid/CustomGrid.h"
+
+void PrintTo(const TGridCoord& cell, std::ostream* out);
+
+class TGridUser {
+public:
+    explicit TGridUser(TCustomGrid& grid) : grid_(grid) {}
+
+    // Shows and activates the grid's window, with the keyboard in the grid.
+    void Open(QSize windowSize);
+
+    // Points are in the grid's viewport.
+    QPoint Middle(int col, int row) const { return grid_.CellRect(col, row).center(); }
+    void Press(QPoint point, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {});
+    void Move(QPoint point);
+    void Release(QPoint point, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {});
+    void Click(int col, int row, Qt::KeyboardModifiers modifiers = {});
+    void Drag(QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton);
+    // 120 is one notch up.
+    void Wheel(int angle);
+
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    void Type(const QString& text);
+
+    TGridCoord Current() const { return {grid_.Col(), grid_.Row()}; }
+    QColor PixelAt(QPoint point) const;
+
+private:
+    QWindow* Window() const { return grid_.window()->windowHandle(); }
+    QPoint InWindow(QPoint point) const { return grid_.viewport()->mapTo(grid_.window(), point); }
+
+    TCustomGrid& grid_;
+};
