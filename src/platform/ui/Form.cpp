@@ -86,6 +86,20 @@ void TForm::SetModalResult(TModalResult result) {
         Close();
 }
 
+void TForm::SetModalResult(TModalResult result, const std::function<void()>& click) {
+    const QPointer alive(this);
+    modalResult_ = result;
+    try {
+        click();
+    } catch (...) {
+        if (alive)
+            modalResult_ = mrNone;
+        throw;
+    }
+    if (alive && showing_)
+        SetModalResult(modalResult_);
+}
+
 bool TForm::Close() {
     return Frame()->close();
 }

@@ -3,6 +3,8 @@
 // listener needs the form's members.
 #pragma once
 
+#include <functional>
+
 #include <QPointer>
 #include <QWidget>
 
@@ -49,6 +51,8 @@ public:
     TModalResult ModalResult() const { return modalResult_; }
     // Anything but mrNone tries to close a modal form.
     void SetModalResult(TModalResult result);
+    // For a button: the form tries to close only after `click`, which sees the result and may change it.
+    void SetModalResult(TModalResult result, const std::function<void()>& click);
     // False when the form refused.
     bool Close();
 

@@ -11,34 +11,9 @@
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 
+#include "platform/ui/EditMask.h"
 #include "platform/ui/grid/CustomGrid.h"
 #include "platform/ui/grid/GridKeys.h"
-
-namespace {
-
-// A field's edit mask, "pattern;keep literals;blank", in the letters of QLineEdit.
-QString InputMask(const QString& editMask) {
-    static const QHash<QChar, QString> letters = {
-        {'L', "A"}, {'l', "a"}, {'A', "N"}, {'a', "n"}, {'C', "X"}, {'c', "x"}, {'0', "9"},
-        {'9', "0"}, {'#', "#"}, {'<', "<"}, {'>', ">"}, {'!', ""},  {'_', " "}, {'/', "."},
-    };
-    const QStringList parts = editMask.split(';');
-    const QString& pattern = parts.front();
-    QString mask;
-    for (qsizetype i = 0; i < pattern.size(); ++i) {
-        if (pattern.mid(i, 2) == "<>") {
-            mask += '!';
-            ++i;
-        } else if (pattern[i] == '\\') {
-            mask += pattern.mid(i++, 2);
-        } else {
-            mask += letters.value(pattern[i], QString('\\') + pattern[i]);
-        }
-    }
-    return mask.isEmpty() ? mask : mask + ';' + parts.value(2, "_");
-}
-
-}  // namespace
 
 TInplaceEdit::TInplaceEdit(TCustomGrid& grid) : QWidget(grid.viewport()), grid_(grid), line_(new QLineEdit(this)) {
     hide();

@@ -1,0 +1,44 @@
+#include "platform/ui/EditExit.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+
+#include "platform/core/Exception.h"
+
+namespace {
+
+// Qt moves the focus before it delivers the press, so the press can still be stopped. Let through, it would leave a
+// button stuck down beneath the message box, or move a grid off the record.
+class TPressEater : public QObject {
+public:
+    explicit TPressEater(QObject* parent) : QObject(parent) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::MouseButtonPress; }
+};
+
+}  // namespace
+
+bool IsExit(const QFocusEvent& event) {
+    return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason &&
+           event.reason() != Qt::MenuBarFocusReason;
+}
+
+bool TryExit(QLineEdit& edit, const QFocusEvent& event, const std::function<void()>& accept) {
+    try {
+        accept();
+        return true;
+    } catch (const Exception&) {
+        if (edit.isVisible())
+            edit.setFocus();
+        edit.selectAll();
+        QObject* eater = event.reason() == Qt::MouseFocusReason ? new TPressEater(&edit) : nullptr;
+        const auto report = [eater, failure = std::current_exception()] {
+            delete eater;
+            std::rethrow_exception(failure);
+        };
+        QMetaObject::invokeMethod(&edit, report, Qt::QueuedConnection);
+        return false;
+    }
+}
