@@ -11,6 +11,10 @@
 
 namespace {
 
+EDatabaseError ReadOnlyError() {
+    return EDatabaseError("Эти данные нельзя изменить");
+}
+
 QVariant ValuesOf(const QList<TField*>& fields) {
     if (fields.size() < 2)
         return fields.isEmpty() ? QVariant() : fields.first()->Value();
@@ -408,7 +412,19 @@ std::optional<TRecord> TDataSet::FindRecord(const TRecordKey& key) {
 
 void TDataSet::CheckCanModify() const {
     if (!CanModify())
-        throw EDatabaseError("Эти данные нельзя изменить");
+        throw ReadOnlyError();
+}
+
+qint64 TDataSet::InsertRecord(const TRecord& /*record*/, std::optional<int> /*position*/) {
+    throw ReadOnlyError();
+}
+
+qint64 TDataSet::UpdateStoredRecord(const TRecord& /*before*/, const TRecord& /*after*/) {
+    throw ReadOnlyError();
+}
+
+void TDataSet::DeleteRecord(qint64 /*id*/) {
+    throw ReadOnlyError();
 }
 
 void TDataSet::CheckEditing() const {
@@ -445,7 +461,7 @@ void TDataSet::Edit() {
     std::optional<TRecord> record = RecordWithId(*current_.Id);
     if (!record) {
         Refresh();
-        throw EDatabaseError("Эта запись уже удалена");
+        throw ERecordDeleted();
     }
     Calculate(*record);
     original_ = current_ = std::move(*record);

@@ -147,11 +147,12 @@ protected:
     virtual std::optional<TRecord> RecordWithId(qint64 id) = 0;
     // -1 when the record is not there.
     virtual int PositionOf(qint64 id) = 0;
-    // Without a position the record is appended. Returns its identifier.
-    virtual qint64 InsertRecord(const TRecord& record, std::optional<int> position) = 0;
+    // These three are for a storage that can be modified. Without a position, a record is appended; its identifier is
+    // returned.
+    virtual qint64 InsertRecord(const TRecord& record, std::optional<int> position);
     // Returns the identifier that the record has afterwards.
-    virtual qint64 UpdateStoredRecord(const TRecord& before, const TRecord& after) = 0;
-    virtual void DeleteRecord(qint64 id) = 0;
+    virtual qint64 UpdateStoredRecord(const TRecord& before, const TRecord& after);
+    virtual void DeleteRecord(qint64 id);
     // The first record that matches; unless overridden, by looking at each in turn.
     virtual std::optional<TRecord> FindRecord(const TRecordKey& key);
     // For a storage that cannot leave records out itself. The fields show the record in question.

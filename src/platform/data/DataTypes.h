@@ -14,6 +14,12 @@ public:
     using Exception::Exception;
 };
 
+// The record that was to be changed has been deleted by somebody else.
+class ERecordDeleted : public EDatabaseError {
+public:
+    ERecordDeleted() : EDatabaseError("Эта запись уже удалена") {}
+};
+
 // clang-format off
 enum TFieldType {
     ftUnknown,
