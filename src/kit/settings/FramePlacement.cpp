@@ -68,11 +68,14 @@ TFramePlacement::TFramePlacement(TForm& form) : QObject(&form), form_(form), fra
 void TFramePlacement::SettleSize() {
     if (frame_.isVisible())
         return;
+    const bool hasOwnSize = frame_.testAttribute(Qt::WA_Resized);
     form_.ensurePolished();
     if (form_.layout())
         form_.layout()->activate();
-    if (!frame_.testAttribute(Qt::WA_Resized))
+    if (!hasOwnSize)
         frame_.adjustSize();
+    // Restored fonts and the form's handlers may yet change what the form needs: Qt is to measure it again.
+    frame_.setAttribute(Qt::WA_Resized, hasOwnSize);
 }
 
 TPlacementRecord TFramePlacement::Record() const {

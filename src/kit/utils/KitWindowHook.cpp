@@ -1,6 +1,7 @@
 #include "kit/utils/KitWindowHook.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QScopeGuard>
@@ -99,13 +100,17 @@ void TKitWindowHook::SetWinControl(QWidget* control) {
 }
 
 void TKitWindowHook::Attach() {
-    if (active_ && control_)
-        TControlHook::Of(*control_).Add(this);
+    if (!active_ || !control_)
+        return;
+    TControlHook& controlHook = TControlHook::Of(*control_);
+    controlHook.Add(this);
+    attachedTo_ = &controlHook;
 }
 
 void TKitWindowHook::Detach() {
-    if (active_ && control_)
-        TControlHook::Of(*control_).Remove(this);
+    if (auto* controlHook = qobject_cast<TControlHook*>(attachedTo_))
+        controlHook->Remove(this);
+    attachedTo_ = nullptr;
 }
 
 }  // namespace kit

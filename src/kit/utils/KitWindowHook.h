@@ -35,6 +35,7 @@ private:
 
     bool active_ = true;
     QPointer<QWidget> control_;
+    QPointer<QObject> attachedTo_;
 };
 
 }  // namespace kit

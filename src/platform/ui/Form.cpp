@@ -34,6 +34,8 @@ TForm::TForm(QMdiArea& area) : style_(fsMDIChild) {
     // Hidden by hand, or the area would show it before the derived class has filled it.
     QMdiSubWindow* frame = area.addSubWindow(this, OnlySystemMenu);
     frame->hide();
+    // The area has sized the frame for an empty form; it is to be measured again when it is shown.
+    frame->setAttribute(Qt::WA_Resized, false);
     connect(frame, &QMdiSubWindow::aboutToActivate, this, [this] {
         if (!activationDue_)
             Activate();

@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QScreen>
+#include <QVBoxLayout>
 
 #include "kit/settings/FormPlacement.h"
 #include "kit/settings/FramePlacement.h"
@@ -126,6 +127,25 @@ TEST_F(FormPlacement, WindowsAndChildWindowsKeepTheirNormalRectangleInEveryState
             }
         }
     }
+}
+
+TEST_F(FormPlacement, AChildWindowTakesTheSizeOfItsContentsUnlessOneIsStored) {
+    QMdiArea area;
+    area.resize(600, 500);
+    area.show();
+    const auto open = [&](TBorderStyle border) {
+        auto* form = new TForm(area);
+        (new TFormPlacement(form))->SetIniFileName(fileName);
+        (new QVBoxLayout(form))->addItem(new QSpacerItem(150, 130));
+        form->SetBorderStyle(border);
+        form->show();
+        return form->Frame()->geometry();
+    };
+    const QSize fitted = open(bsSizeable).size();
+    EXPECT_GT(fitted.height(), 130);
+    ReplaceFile(fileName, "[TForm]\nNormPos=100,120,400,420");
+    EXPECT_EQ(open(bsSizeable), QRect(100, 120, 300, 300));
+    EXPECT_EQ(open(bsSingle), QRect({100, 120}, fitted));
 }
 
 TEST_F(FormPlacement, NoStoredRectanglePutsAWindowOutOfReach) {
