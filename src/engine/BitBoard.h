@@ -32,6 +32,18 @@ constexpr int HighestCell(TCellSet cells) {
     return 63 - std::countl_zero(cells);
 }
 
+// std::popcount is a library call unless the program is built for a particular processor.
+constexpr int CountCells(TCellSet cells) {
+    cells -= cells >> 1 & 0x5555555555555555;
+    cells = (cells & 0x3333333333333333) + (cells >> 2 & 0x3333333333333333);
+    cells = (cells + (cells >> 4)) & 0x0F0F0F0F0F0F0F0F;
+    return static_cast<int>(cells * 0x0101010101010101 >> 56);
+}
+
+constexpr TCellSet OnlyLowest(TCellSet cells) {
+    return cells & -cells;
+}
+
 constexpr TCellSet WithoutLowest(TCellSet cells) {
     return cells & (cells - 1);
 }
@@ -60,6 +72,14 @@ inline constexpr auto Rays = [] {
 constexpr int FirstObstacle(int from, int step, TCellSet empty) {
     const TCellSet obstacles = Rays[step + LongestStep][from] & ~empty;
     return step > 0 ? LowestCell(obstacles) : HighestCell(obstacles);
+}
+
+// Has(pieces, FirstObstacle(...)), only cheaper.
+constexpr bool FirstObstacleIsAmong(TCellSet pieces, int from, int step, TCellSet empty) {
+    const TCellSet ray = Rays[step + LongestStep][from];
+    const TCellSet obstacles = ray & ~empty;
+    // Of two sets with no cell in common, the greater number holds the highest cell.
+    return step > 0 ? (OnlyLowest(obstacles) & pieces) != 0 : (ray & pieces) > (obstacles & ~pieces);
 }
 
 struct TBitBoard {

@@ -33,15 +33,15 @@ TPositionScan ScanPosition(const TBoardCells& board, TSide side);
 
 // How many plain moves each side had along the line being searched; 0 until recorded.
 struct TMobility {
-    std::int16_t WhiteFirstMobility = 0;
-    std::int16_t WhiteLastMobility = 0;
-    std::int16_t BlackFirstMobility = 0;
-    std::int16_t BlackLastMobility = 0;
+    int WhiteFirstMobility = 0;
+    int WhiteLastMobility = 0;
+    int BlackFirstMobility = 0;
+    int BlackLastMobility = 0;
 
     void Record(TSide side, int moveCount) {
         auto& first = side == TSide::White ? WhiteFirstMobility : BlackFirstMobility;
         auto& last = side == TSide::White ? WhiteLastMobility : BlackLastMobility;
-        (first == 0 ? first : last) = static_cast<std::int16_t>(moveCount);
+        (first == 0 ? first : last) = moveCount;
     }
 };
 

@@ -6,7 +6,7 @@
 
 #include <array>
 #include <bit>
-#include <cstdint>
+#include <cstddef>
 #include <span>
 
 #include "engine/BitBoard.h"
@@ -17,7 +17,7 @@ struct TBitMove {
     int To;
     bool StartsAsKing;
     bool EndsAsKing;
-    std::span<const std::uint8_t> Captured;  // In the order jumped; valid during the visit only.
+    std::span<const int> Captured;  // In the order jumped; valid during the visit only.
 };
 
 template <TSide Side>
@@ -33,12 +33,12 @@ public:
     TCellSet Capturers() const {
         TCellSet capturers = 0;
         for (const int step : ManJumpSteps) {
-            capturers |= men_ & Stepped(Exposed(step), -step);
+            capturers |= men_ & ManJumpOrigins(step, enemies_, empty_);
         }
         for (TCellSet kings = kings_; kings != 0; kings = WithoutLowest(kings)) {
             const int king = LowestCell(kings);
             for (const int step : KingFirstJumpSteps) {
-                capturers |= TCellSet{Has(Exposed(step), FirstObstacle(king, step, empty_))} << king;
+                capturers |= TCellSet{KingCanJump(king, step, enemies_, empty_)} << king;
             }
         }
         return capturers;
@@ -48,7 +48,7 @@ public:
         // The targets of either step span 31 cells, so both sets fit side by side in one word.
         const TCellSet first = Stepped(men_, ManSteps[0]) & empty_;
         const TCellSet second = Stepped(men_, ManSteps[1]) & empty_;
-        int count = std::popcount(first | std::rotl(second, 32));
+        int count = CountCells(first | std::rotl(second, 32));
         for (TCellSet kings = kings_; kings != 0; kings = WithoutLowest(kings)) {
             const int king = LowestCell(kings);
             for (const int step : KingSlideSteps) {
@@ -60,19 +60,34 @@ public:
 
     // Visits the plain moves of the pieces within `origins`.
     template <class TVisitor>
-    void VisitQuietMoves(TCellSet origins, TVisitor visit) const {
-        const TCellSet freeMen = men_ & (Stepped(empty_, -ManSteps[0]) | Stepped(empty_, -ManSteps[1]));
-        for (TCellSet pieces = (freeMen | kings_) & origins; pieces != 0; pieces = WithoutLowest(pieces)) {
-            const int from = LowestCell(pieces);
-            if (Has(kings_, from) ? VisitKingSlides(from, visit) : VisitManSteps(from, visit)) {
-                return;
+    void VisitQuietMoves(TCellSet origins, TVisitor&& visit) const {
+        TCellSet firstStep = men_ & origins & Stepped(empty_, -ManSteps[0]);
+        TCellSet secondStep = men_ & origins & Stepped(empty_, -ManSteps[1]);
+        TCellSet kings = kings_ & origins;
+        // One turn of the loop for each step of a man, so that no branch depends on which steps it has.
+        while (const TCellSet waiting = firstStep | secondStep | kings) {
+            const int from = LowestCell(waiting);
+            const TCellSet piece = OnlyLowest(waiting);
+            if ((kings & piece) != 0) {
+                kings ^= piece;
+                if (VisitKingSlides(from, visit)) {
+                    return;
+                }
+            } else {
+                const TCellSet takesSecond = piece & ~firstStep;
+                firstStep &= ~piece;
+                secondStep ^= takesSecond;
+                const int to = from + ManSteps[0] + (takesSecond != 0) * (ManSteps[1] - ManSteps[0]);
+                if (visit(TBitMove{from, to, false, Has(CrowningRow, to), {}})) {
+                    return;
+                }
             }
         }
     }
 
     // Visits the complete captures of `capturers`, which are all or some of Capturers().
     template <class TVisitor>
-    void VisitCaptures(TCellSet capturers, TVisitor visit) const {
+    void VisitCaptures(TCellSet capturers, TVisitor&& visit) const {
         for (; capturers != 0; capturers = WithoutLowest(capturers)) {
             const int from = LowestCell(capturers);
             if (TCaptureWalk<TVisitor>(from, Has(kings_, from), empty_, visit).Run(enemies_)) {
@@ -92,9 +107,21 @@ private:
     static constexpr std::array KingFirstJumpSteps = {4, -4, 5, -5};
     static constexpr std::array KingNextJumpSteps = {-4, 4, -5, 5};
 
+    // The cells of `prey` with an empty square behind them, as seen by a piece that travels by `step`.
+    static TCellSet Exposed(TCellSet prey, int step, TCellSet empty) { return prey & Stepped(empty, -step); }
+
+    // The cells from which a man can jump by `step`.
+    static TCellSet ManJumpOrigins(int step, TCellSet prey, TCellSet empty) {
+        return Stepped(Exposed(prey, step, empty), -step);
+    }
+
+    static bool KingCanJump(int at, int step, TCellSet prey, TCellSet empty) {
+        return FirstObstacleIsAmong(Exposed(prey, step, empty), at, step, empty);
+    }
+
     // Follows every capture of one piece to its end. Its starting square counts as empty. A jumped piece leaves the
     // `prey` but its cell does not become empty: it stays in the way until the move is over.
-    // Each function returns true when the visitor has ended the walk.
+    // `taken` counts the pieces jumped so far. A result of true means that the visitor has ended the walk.
     template <class TVisitor>
     class TCaptureWalk {
     public:
@@ -103,11 +130,10 @@ private:
 
         bool Run(TCellSet prey) {
             if (!startsAsKing_) {
-                return ContinueManCapture(from_, prey, 0);
+                return JumpAsMan(from_, ManJumps(from_, prey), prey, 0);
             }
             for (const int step : KingFirstJumpSteps) {
-                const int victim = FirstObstacle(from_, step, empty_);
-                if (CanJump(victim, step, prey) && JumpAsKing(victim, step, prey, 0)) {
+                if (KingCanJump(from_, step, prey, empty_) && JumpAsKing(from_, step, prey, 0)) {
                     return true;
                 }
             }
@@ -115,32 +141,43 @@ private:
         }
 
     private:
-        bool CanJump(int victim, int step, TCellSet prey) const { return Has(prey & Stepped(empty_, -step), victim); }
+        // Bit i stands for a jump by ManJumpSteps[i]. Four separate tests would be four mispredicted branches.
+        unsigned ManJumps(int at, TCellSet prey) const {
+            TCellSet jumps = 0;
+            for (std::size_t i = 0; i < ManJumpSteps.size(); ++i) {
+                jumps |= (ManJumpOrigins(ManJumpSteps[i], prey, empty_) & Bit(at)) << i;
+            }
+            return static_cast<unsigned>(jumps >> at);
+        }
 
-        bool ContinueManCapture(int at, TCellSet prey, std::size_t taken) {
-            bool goesOn = false;
-            for (const int step : ManJumpSteps) {
-                if (CanJump(at + step, step, prey)) {
-                    goesOn = true;
-                    if (JumpAsMan(at + step, step, prey, taken)) {
-                        return true;
-                    }
+        // Most captures take a single piece; this makes no call for them.
+        [[gnu::always_inline]] bool JumpAsMan(int at, unsigned jumps, TCellSet prey, std::size_t taken) {
+            for (; jumps != 0; jumps &= jumps - 1) {
+                const int step = ManJumpSteps[std::countr_zero(jumps)];
+                const int landing = at + 2 * step;
+                const TCellSet rest = Take(at + step, prey, taken);
+                bool ended = false;
+                if (Has(CrowningRow, landing)) {
+                    ended = ContinueKingCapture(landing, step, rest, taken + 1);
+                } else if (const unsigned nextJumps = ManJumps(landing, rest)) {
+                    ended = ContinueManCapture(landing, nextJumps, rest, taken + 1);
+                } else {
+                    ended = Finish(landing, false, taken + 1);
+                }
+                if (ended) {
+                    return true;
                 }
             }
-            return !goesOn && Finish(at, false, taken);
+            return false;
         }
 
-        bool JumpAsMan(int victim, int step, TCellSet prey, std::size_t taken) {
-            if (Has(CrowningRow, victim + step)) {
-                return JumpAsKing(victim, step, prey, taken);
-            }
-            captured_[taken] = static_cast<std::uint8_t>(victim);
-            return ContinueManCapture(victim + step, prey ^ Bit(victim), taken + 1);
+        [[gnu::noinline]] bool ContinueManCapture(int at, unsigned jumps, TCellSet prey, std::size_t taken) {
+            return JumpAsMan(at, jumps, prey, taken);
         }
 
-        bool JumpAsKing(int victim, int step, TCellSet prey, std::size_t taken) {
-            captured_[taken] = static_cast<std::uint8_t>(victim);
-            return ContinueKingCapture(victim + step, step, prey ^ Bit(victim), taken + 1);
+        bool JumpAsKing(int at, int step, TCellSet prey, std::size_t taken) {
+            const int victim = FirstObstacle(at, step, empty_);
+            return ContinueKingCapture(victim + step, step, Take(victim, prey, taken), taken + 1);
         }
 
         // The king may stop on any square behind its victim, but only when it can go on capturing from none of them.
@@ -149,10 +186,9 @@ private:
             for (int landing = firstLanding; Has(empty_, landing); landing += travel) {
                 // Turning back needs no test of its own: the piece just jumped is in the way, and is no prey.
                 for (const int step : KingNextJumpSteps) {
-                    const int victim = FirstObstacle(landing, step, empty_);
-                    if (CanJump(victim, step, prey)) {
+                    if (KingCanJump(landing, step, prey, empty_)) {
                         goesOn = true;
-                        if (JumpAsKing(victim, step, prey, taken)) {
+                        if (JumpAsKing(landing, step, prey, taken)) {
                             return true;
                         }
                     }
@@ -166,7 +202,13 @@ private:
             return false;
         }
 
-        bool Finish(int to, bool endsAsKing, std::size_t taken) {
+        // Gives the prey that is left.
+        TCellSet Take(int victim, TCellSet prey, std::size_t taken) {
+            captured_[taken] = victim;
+            return prey ^ Bit(victim);
+        }
+
+        [[gnu::always_inline]] bool Finish(int to, bool endsAsKing, std::size_t taken) {
             return visit_(TBitMove{from_, to, startsAsKing_, endsAsKing, {captured_.data(), taken}});
         }
 
@@ -174,22 +216,8 @@ private:
         bool startsAsKing_;
         TCellSet empty_;
         TVisitor& visit_;
-        std::array<std::uint8_t, MaxCaptured> captured_;
+        std::array<int, MaxCaptured> captured_;
     };
-
-    // The enemy pieces with an empty square behind them, as seen by a piece that travels by `step`.
-    TCellSet Exposed(int step) const { return enemies_ & Stepped(empty_, -step); }
-
-    template <class TVisitor>
-    bool VisitManSteps(int from, TVisitor& visit) const {
-        for (const int step : ManSteps) {
-            const int to = from + step;
-            if (Has(empty_, to) && visit(TBitMove{from, to, false, Has(CrowningRow, to), {}})) {
-                return true;
-            }
-        }
-        return false;
-    }
 
     template <class TVisitor>
     bool VisitKingSlides(int from, TVisitor& visit) const {

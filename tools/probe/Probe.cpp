@@ -1,5 +1,6 @@
 #include "probe/Probe.h"
 
+#include <atomic>
 #include <charconv>
 #include <cstdint>
 #include <iterator>
@@ -32,8 +33,12 @@ std::uint64_t Perft(TPosition& position, int depth) {
     if (depth == 0) {
         return 1;
     }
+    const TMoveList moves = GenLegalMoves(position.Cells, position.Side);
+    if (depth == 1) {
+        return moves.size();
+    }
     std::uint64_t lines = 0;
-    for (const TMoveRecord& move : GenLegalMoves(position.Cells, position.Side)) {
+    for (const TMoveRecord& move : moves) {
         MakeMove(position.Cells, position.Side, move);
         lines += Perft(position, depth - 1);
         UnmakeMove(position.Cells, position.Side, move);
