@@ -41,8 +41,7 @@ TCustomComboEdit::TCustomComboEdit(QWidget* parent) : QLineEdit(parent) {
 
 TCustomComboEdit::~TCustomComboEdit() {
     // A dying window is closed first, which must not reach what is left of the edit.
-    if (popup_)
-        popup_->disconnect(this);
+    popupVisible_ = false;
 }
 
 void TCustomComboEdit::SetColor(TColor color) {
