@@ -215,15 +215,35 @@ void TDataSet::Refresh() {
 }
 
 void TDataSet::SetFilter(const QString& filter) {
-    if (!filtered_)
+    if (filtered_)
+        UseFilter(filter, true);
+    else
         filter_ = filter;
-    else if (filter != filter_)
-        Reselect([&] { filter_ = filter; });
 }
 
 void TDataSet::SetFiltered(bool filtered) {
-    if (filtered != filtered_)
-        Reselect([&] { filtered_ = filtered; });
+    UseFilter(filter_, filtered);
+}
+
+void TDataSet::UseFilter(QString filter, bool filtered) {
+    if (filter == filter_ && filtered == filtered_)
+        return;
+    const auto exchange = [&] {
+        std::swap(filter_, filter);
+        std::swap(filtered_, filtered);
+        ResetStorage();
+    };
+    Reselect([&] {
+        exchange();
+        try {
+            // A filter that the storage cannot apply must not stay, or nothing could be read any more.
+            if (Active())
+                RecordAt(0);
+        } catch (...) {
+            exchange();
+            throw;
+        }
+    });
 }
 
 void TDataSet::Reselect(const std::function<void()>& change) {

@@ -176,9 +176,10 @@ private:
 
     TField& NewField(const TFieldDef& def, TFieldKind kind);
     void DropDefaultFields();
-    void ReleaseStorage();
     void MoveField(TField& field, int index);
     void LayoutChanged();
+    void ReleaseStorage();
+    void UseFilter(QString filter, bool filtered);
 
     const TRecord& Viewed() const { return view_ ? *view_ : current_; }
     void SetFieldValue(TField& field, const QVariant& value);

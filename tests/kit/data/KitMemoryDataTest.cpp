@@ -1,0 +1,161 @@
+#include <gmock/gmock.h>
+
+#include <QTemporaryDir>
+
+#include "kit/data/KitDataUtils.h"
+#include "kit/data/KitMemoryData.h"
+#include "platform/core/IniFile.h"
+#include "support/DataSetWalk.h"
+#include "support/Printers.h"
+
+namespace {
+
+using testing::ThrowsMessage;
+
+class KitMemoryData : public testing::Test {
+protected:
+    KitMemoryData() {
+        table.setObjectName("tbl");
+        table.AddFields({{"ID", ftAutoInc}, {"MOVE", ftString, 5}, {"NOTE", ftMemo}});
+        table.Open();
+    }
+
+    void Add(const QStringList& moves) {
+        for (const QString& move : moves) {
+            table.Append();
+            table.SetFieldValues("MOVE", move);
+            table.Post();
+        }
+    }
+
+    QString Move() const { return table.FieldByName("MOVE")->AsString(); }
+
+    kit::TKitMemoryData table;
+};
+
+TEST(KitMemoryDataWalk, BehavesLikeAPlainList) {
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        kit::TKitMemoryData table;
+        table.FieldDefs = {{"TAG", ftInteger}, {"RANK", ftInteger}};
+        table.SetOnFilterRecord([&] { return table.FieldByName("RANK")->AsInteger() >= 3; });
+        table.Open();
+        WalkAgainstModel(table, {.InsertsInPlace = true}, seed);
+    }
+}
+
+TEST_F(KitMemoryData, CutsLongTextsAndReadsEmptyOnesAsNull) {
+    Add({"c3:e5:g7"});
+    EXPECT_EQ(Move(), "c3:e5");
+    Add({""});
+    EXPECT_TRUE(table.FieldByName("MOVE")->IsNull());
+}
+
+TEST_F(KitMemoryData, NumbersRecordsAnewOnlyAfterAClose) {
+    Add({"a", "b"});
+    EXPECT_EQ(table.FieldValues("ID"), 2);
+    table.EmptyTable();
+    EXPECT_TRUE(table.Active() && kit::IsDataSetEmpty(table));
+    Add({"c"});
+    EXPECT_EQ(table.FieldValues("ID"), 3);
+    EXPECT_EQ(table.Bookmark(), -2147483647);
+    table.Close();
+    table.Open();
+    EXPECT_EQ(table.RecordCount(), 0);
+    Add({"d"});
+    EXPECT_EQ(table.FieldValues("ID"), 1);
+}
+
+TEST_F(KitMemoryData, BookmarkOfADeletedRecordStaysValidButLeadsNowhere) {
+    Add({"a", "b", "c"});
+    table.First();
+    const TBookmark deleted = table.Bookmark();
+    table.Delete();
+    table.Last();
+    EXPECT_TRUE(table.BookmarkValid(deleted));
+    EXPECT_FALSE(table.BookmarkValid({}) || table.BookmarkValid(*table.Bookmark() + 1));
+    EXPECT_LT(table.CompareBookmarks(deleted, table.Bookmark()), 0);
+    EXPECT_GT(table.CompareBookmarks(deleted, {}), 0);
+    table.GotoBookmark(deleted);
+    EXPECT_EQ(Move(), "c");
+}
+
+TEST_F(KitMemoryData, DeletingUnderAFilterMovesBackAndTheCountIgnoresTheFilter) {
+    Add({"a", "-", "b", "-", "c"});
+    table.SetOnFilterRecord([&] { return Move() != "-"; });
+    table.SetFiltered(true);
+    table.Next();
+    table.Delete();
+    EXPECT_EQ(Move(), "a");
+    EXPECT_EQ(table.RecordCount(), 4);
+    EXPECT_FALSE(table.IsSequenced());
+}
+
+TEST_F(KitMemoryData, LocatesFromTheCurrentRecordAndStaysWhenNothingMatches) {
+    Add({"c3-d4", "ёж", "c3-b4", "f6-g5"});
+    const struct {
+        int from;
+        QString fields;
+        QVariant values;
+        TLocateOptions options;
+        int found;
+    } cases[] = {{4, "MOVE", "C3", loCaseInsensitive | loPartialKey, 1},
+                 {3, "MOVE", "C3", loCaseInsensitive | loPartialKey, 3},
+                 {2, "MOVE", "C3", loCaseInsensitive, 0},
+                 {2, "MOVE", "C3", loPartialKey, 0},
+                 {1, "MOVE", "ЁЖ", loCaseInsensitive, 2},
+                 {1, "id; move", QVariantList{"3", "c3"}, loPartialKey, 3},
+                 {2, "ID", "three", {}, 0}};
+    for (const auto& c : cases) {
+        table.SetRecNo(c.from);
+        EXPECT_EQ(table.Locate(c.fields, c.values, c.options), c.found != 0) << &c - cases;
+        EXPECT_EQ(table.RecNo(), c.found != 0 ? c.found : c.from) << &c - cases;
+    }
+}
+
+TEST_F(KitMemoryData, BlobStreamsTruncateAndFollowTheEdit) {
+    TField& note = *table.FieldByName("NOTE");
+    table.Append();
+    table.CreateBlobStream(note, QIODevice::WriteOnly)->write("a long note");
+    table.Post();
+    EXPECT_THROW(table.CreateBlobStream(note, QIODevice::WriteOnly), EDatabaseError);
+
+    table.Edit();
+    table.CreateBlobStream(note, QIODevice::WriteOnly)->write("short");
+    EXPECT_EQ(note.AsString(), "short");
+    table.Cancel();
+    EXPECT_EQ(table.CreateBlobStream(note, QIODevice::ReadOnly)->readAll(), "a long note");
+}
+
+TEST_F(KitMemoryData, SaysWhatItRefuses) {
+    Add({"a"});
+    TField& move = *table.FieldByName("MOVE");
+    EXPECT_THAT([&] { move.SetValue("b"); }, ThrowsMessage<EDatabaseError>("Dataset not in edit or insert mode"));
+    move.SetReadOnly(true);
+    table.Edit();
+    EXPECT_THAT([&] { move.SetValue("b"); }, ThrowsMessage<EDatabaseError>("Field 'MOVE' cannot be modified"));
+    table.Close();
+    table.AddField({"ROWS", ftCursor});
+    EXPECT_THAT([&] { table.Open(); }, ThrowsMessage<EDatabaseError>("Field 'ROWS' is of an unknown type"));
+    EXPECT_FALSE(table.Active());
+}
+
+TEST_F(KitMemoryData, SavesAndRestoresTheLayoutOfItsFields) {
+    const QTemporaryDir folder;
+    TIniFile ini(folder.filePath("fields.ini"));
+    kit::SaveFields(table, ini);
+    EXPECT_EQ(ini.ReadString("tbl", "tblMOVE"), "1,5,1");
+
+    Add({"a"});
+    ini.WriteString("Own", "tblID", "2, 45 0");
+    ini.WriteString("Own", "tblNOTE", "0,wide");
+    kit::RestoreFields(table, ini, "Own", false);
+    EXPECT_EQ(table.Fields(), table.FieldList("NOTE;MOVE;ID"));
+    EXPECT_EQ(table.FieldByName("ID")->DisplayWidth(), 45);
+    EXPECT_EQ(table.FieldByName("NOTE")->DisplayWidth(), 10);
+    EXPECT_EQ(table.FieldValues("ID;MOVE"), QVariant(QVariantList{1, "a"}));
+    EXPECT_TRUE(table.FieldByName("ID")->Visible());
+    kit::RestoreFields(table, ini, "Own", true);
+    EXPECT_FALSE(table.FieldByName("ID")->Visible());
+}
+
+}  // namespace
