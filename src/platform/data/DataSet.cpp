@@ -524,6 +524,9 @@ qint64 TDataSet::StoreCurrent() {
     try {
         if (state_ == dsInsert)
             return InsertRecord(current_, appending_ ? std::nullopt : std::optional(Position()));
+        // The change may take the record out of the filter, and its neighbour is then wanted.
+        if (filtered_)
+            lastPosition_ = Position();
         return UpdateStoredRecord(original_, current_);
     } catch (const EDatabaseError& error) {
         emit OnPostError(error.Message());

@@ -4,7 +4,7 @@
 
 #include <sqlite3.h>
 
-#include <QFileInfo>
+#include <QDir>
 
 #include "platform/sql/SqlStatement.h"
 #include "platform/sql/SqlText.h"
@@ -51,10 +51,9 @@ TSqlConnection::~TSqlConnection() {
 
 void TSqlConnection::Open(const QString& fileName, TSqlAccess access) {
     Close();
-    // SQLite takes some relative names for something other than a file: ":memory:", "file:...".
-    const QByteArray path = QFileInfo(fileName).absoluteFilePath().toUtf8();
-    if (path.isEmpty())
-        throw EDatabaseError(Explanation(SQLITE_CANTOPEN));
+    // SQLite takes some bare names for something other than a file: "", ":memory:", "file:...".
+    const bool bare = fileName.startsWith(':') || QDir::isRelativePath(fileName);
+    const QByteArray path = (bare ? "./" + fileName : fileName).toUtf8();
     try {
         Check(sqlite3_open_v2(path.constData(), &handle_, OpenFlags(access) | SQLITE_OPEN_NOMUTEX, nullptr));
         Check(sqlite3_busy_timeout(handle_, BusyMilliseconds));

@@ -48,11 +48,7 @@ TSqlTable::TSqlTable(TSqlConnection& connection, const QString& tableName, QObje
     : TSqlDataSet(connection, parent),
       table_(QuotedName(tableName)),
       masterLink_(std::make_unique<TMasterLink>(*this)) {
-    connect(&connection, &TSqlConnection::AfterRollback, this, [this] {
-        Cancel();
-        if (Active())
-            Refresh();
-    });
+    connect(&connection, &TSqlConnection::AfterRollback, this, &TSqlTable::FollowRollback);
     // A master whose controls are disabled has moved without a word.
     connect(this, &TDataSet::BeforeInsert, this, &TSqlTable::FollowMaster);
     connect(this, &TDataSet::OnNewRecord, this, [this] {
@@ -62,6 +58,16 @@ TSqlTable::TSqlTable(TSqlConnection& connection, const QString& tableName, QObje
 }
 
 TSqlTable::~TSqlTable() = default;
+
+void TSqlTable::FollowRollback() {
+    try {
+        Cancel();
+        if (Active())
+            Refresh();
+    } catch (const Exception&) {
+        // The other tables must drop their edits too, and the failure that led to the rollback is the one to report.
+    }
+}
 
 // Order
 

@@ -47,6 +47,7 @@ private:
     std::optional<TRecord> FindRecord(const TRecordKey& key) override;
     QVariant StoredForm(const TField& field, QVariant value) const override;
 
+    void FollowRollback();
     void SetOrder(const QString& indexName, const QString& fieldNames);
     QStringList OrderColumns(const QString& indexName, const QString& fieldNames) const;
     void UseOrder(const QStringList& columns);
