@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <QPainter>
+
+#include "kit/controls/KitSpeedButton.h"
+#include "support/User.h"
+
+using namespace kit;
+
+namespace {
+
+constexpr QPoint Away(190, 90);
+
+class KitSpeedButton : public testing::Test {
+protected:
+    KitSpeedButton() {
+        form.resize(200, 100);
+        button.move(10, 10);
+        other.move(50, 10);
+        QObject::connect(&button, &TKitSpeedButton::OnClick, [this] { ++clicks; });
+        user::Open(form);
+        user::Move(form, Away);
+    }
+
+    QColor PixelAt(QPoint point) { return button.grab().toImage().pixelColor(point); }
+
+    TForm form;
+    TKitSpeedButton button{&form};
+    TKitSpeedButton other{&form};
+    int clicks = 0;
+};
+
+}  // namespace
+
+TEST_F(KitSpeedButton, ClicksWhenReleasedInsideOrByItsAccelerator) {
+    user::Press(button);
+    EXPECT_EQ(button.State(), TGlyphState::Down);
+    user::Move(form, Away);
+    EXPECT_EQ(button.State(), TGlyphState::Up);
+    user::Release(form, Away);
+    EXPECT_EQ(clicks, 0);
+
+    user::DoubleClick(button);
+    EXPECT_EQ(clicks, 2);
+    button.SetDown(true);
+    EXPECT_EQ(button.State(), TGlyphState::Up);
+
+    button.SetCaption("&Go");
+    user::Key(Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(clicks, 3);
+
+    user::Press(button);
+    button.setEnabled(false);
+    user::Key(Qt::Key_G, Qt::AltModifier);
+    button.setEnabled(true);
+    user::Release(button);
+    EXPECT_EQ(clicks, 3);
+}
+
+TEST_F(KitSpeedButton, OneOfAGroupStaysDown) {
+    button.SetGroupIndex(1);
+    other.SetGroupIndex(1);
+    user::Click(button);
+    user::Click(other);
+    user::Click(other);
+    EXPECT_FALSE(button.Down());
+    EXPECT_EQ(other.State(), TGlyphState::Exclusive);
+
+    button.SetAllowAllUp(true);
+    EXPECT_TRUE(other.Down());
+    user::Click(other);
+    EXPECT_FALSE(other.Down());
+
+    QAction action("Flip");
+    action.setCheckable(true);
+    action.setChecked(true);
+    button.SetAction(&action);
+    EXPECT_TRUE(button.Down());
+    user::Click(button);
+    EXPECT_FALSE(action.isChecked());
+    EXPECT_FALSE(button.Down());
+}
+
+TEST_F(KitSpeedButton, RepeatsWhileHeldInside) {
+    button.SetAllowTimer(true);
+    button.SetInitPause(60'000);
+    button.SetRepeatInterval(50'000);
+    auto* timer = button.findChild<QTimer*>();
+    const auto tick = [&] { QMetaObject::invokeMethod(timer, "timeout"); };
+
+    user::Press(button);
+    EXPECT_EQ(timer->interval(), 60'000);
+    tick();
+    tick();
+    EXPECT_EQ(timer->interval(), 50'000);
+    user::Move(form, Away);
+    tick();
+    EXPECT_TRUE(timer->isActive());
+    user::Release(form, Away);
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(KitSpeedButton, ItsMenuOpensInPlaceOfAClickAndASecondPressOnlyClosesIt) {
+    TPopupMenu menu;
+    menu.addAction("Item");
+    button.SetDropDownMenu(&menu);
+    user::Click(button);
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_EQ(menu.PopupComponent(), &button);
+    EXPECT_EQ(button.State(), TGlyphState::Down);
+
+    user::Click(button);
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_EQ(button.State(), TGlyphState::Up);
+    EXPECT_EQ(clicks, 0);
+
+    menu.SetAutoPopup(false);
+    user::Click(button);
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(KitSpeedButton, GivesItsResultBeforeTheClickAndClosesTheDialogAfterIt) {
+    form.hide();
+    button.SetModalResult(mrYes);
+    QObject::connect(&button, &TKitSpeedButton::OnClick, [this] {
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(form.ModalResult(), mrYes);
+        if (clicks == 1)
+            form.SetModalResult(mrNone);
+    });
+    QTimer::singleShot(0, [this] {
+        user::Click(button);
+        user::Click(button);
+    });
+    EXPECT_EQ(form.ShowModal(), mrYes);
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(KitSpeedButton, AFlatOneIsGreyAndFramelessUntilTheMouseComes) {
+    QPixmap glyph(16, 16);
+    glyph.fill(Qt::white);
+    QPainter(&glyph).fillRect(2, 2, 12, 12, Qt::red);
+    button.SetGlyph(glyph);
+    button.SetFlat(true);
+    const QPoint corner = button.rect().bottomRight();
+    EXPECT_EQ(PixelAt({12, 12}), QColor(76, 76, 76));
+    EXPECT_EQ(PixelAt(corner).rgb(), clBtnFace.ToQColor().rgb());
+
+    user::Move(button);
+    EXPECT_EQ(PixelAt({12, 12}), QColor(Qt::red));
+    EXPECT_EQ(PixelAt(corner).rgb(), clBtnShadow.ToQColor().rgb());
+}
