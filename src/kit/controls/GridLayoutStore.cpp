@@ -1,5 +1,6 @@
 #include "kit/controls/GridLayoutStore.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "kit/settings/KitSettings.h"
@@ -9,6 +10,9 @@
 
 namespace kit {
 namespace {
+
+// A damaged file must not make the sum of the widths overflow.
+constexpr int MaxWidth = 32767;
 
 QString KeyOf(const TDBGrid& grid, const TDBGridColumn& column) {
     return grid.objectName() + '.' + column.FieldName;
@@ -32,7 +36,7 @@ void RestoreColumns(TDBGrid& grid, const TCustomIniFile& ini, const QString& sec
         wanted.append(StrToIntDef(ExtractWord(1, value, u" ,"), index));
         const int width = StrToIntDef(ExtractWord(2, value, u" ,"), grid.ColumnWidth(index));
         if (width != grid.ColumnWidth(index))
-            columns[index].Width = width;
+            columns[index].Width = std::min(width, MaxWidth);
     }
     // Which column stands at each place, by its index before the first move.
     QList<int> order(columns.size());

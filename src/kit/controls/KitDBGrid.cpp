@@ -1,6 +1,7 @@
 #include "kit/controls/KitDBGrid.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QMouseEvent>
 #include <QPainter>

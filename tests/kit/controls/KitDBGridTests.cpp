@@ -281,7 +281,7 @@ TEST_F(KitDBGrid, RestoringTakesWhatItCanOfAStoredLayout) {
         {"2, 45", "0,70", "1,80", "WHITE 70, BLACK 80, ID 45"},
         {"2,45", "", "0,80", "BLACK 80, WHITE 60, ID 45"},
         {"x,y", "2", "2,z", "ID 30, BLACK 60, WHITE 60"},
-        {"7,31", "-1,61", "", "ID 31, WHITE 61, BLACK 60"},
+        {"7,31", "-1,2147483647", "", "ID 31, WHITE 32767, BLACK 60"},
     };
     for (const auto& [id, white, black, layout] : cases) {
         TIniFile ini(iniName);

@@ -9,11 +9,10 @@
 #include <QPointer>
 #include <QScopedValueRollback>
 
-#include "platform/ui/Drawing.h"
 #include "platform/ui/grid/GridDrag.h"
 #include "platform/ui/grid/GridKeys.h"
 #include "platform/ui/grid/GridNavigation.h"
-#include "platform/ui/grid/GridPainting.h"
+#include "platform/ui/grid/GridPainter.h"
 #include "platform/ui/grid/GridScrollBar.h"
 #include "platform/ui/grid/InplaceEdit.h"
 
@@ -254,48 +253,7 @@ void TCustomGrid::paintEvent(QPaintEvent* event) {
 }
 
 void TCustomGrid::Paint(QPainter& painter, const QRect& area) {
-    painter.fillRect(area, color_.ToQColor());
-    const auto drawLine = [&](const QRect& line, const QColor& color) {
-        if (color.isValid() && !line.isEmpty())
-            painter.fillRect(Mirrored(line), color);
-    };
-    const std::vector<TGridSpan> cols = cols_.Spans(ClientWidth());
-    for (const TGridSpan& row : rows_.Spans(ClientHeight())) {
-        for (const TGridSpan& col : cols) {
-            const QRect cell(col.start, row.start, col.size, row.size);
-            const QRect lined = cell.adjusted(0, 0, cols_.LineWidth(), rows_.LineWidth());
-            if (!area.intersects(Mirrored(lined)))
-                continue;
-            drawLine({col.start, row.End(), lined.width(), rows_.LineWidth()},
-                     LineColor(col.index, row.index, Qt::Horizontal));
-            drawLine({col.End(), row.start, cols_.LineWidth(), lined.height()},
-                     LineColor(col.index, row.index, Qt::Vertical));
-            if (!cell.isEmpty())
-                PaintCell(painter, {col.index, row.index}, Mirrored(cell));
-        }
-    }
-}
-
-void TCustomGrid::PaintCell(QPainter& painter, TGridCoord cell, const QRect& rect) {
-    if (cell == current_ && EditorMode())
-        return;
-    const TGridDrawState state = CellState(cell.col, cell.row);
-    const bool fixed = state.testFlag(TCellState::Fixed);
-    const bool focused = state.testFlag(TCellState::Focused);
-    painter.save();
-    painter.setClipRect(rect);
-    if (preparesCells_) {
-        const bool highlighted =
-            state.testFlag(TCellState::Selected) && (!focused || options_.testAnyFlags(DrawFocusSelected | RowSelect));
-        painter.fillRect(rect, (fixed ? fixedColor_ : highlighted ? clHighlight : color_).ToQColor());
-        painter.setPen((highlighted ? clHighlightText : font_.Color()).ToQColor());
-    }
-    DrawCell(painter, cell.col, cell.row, rect, state);
-    if (preparesCells_ && fixed && options_.testFlags(FixedVertLines | FixedHorzLines))
-        DrawCellEdge(painter, rect, false);
-    if (preparesCells_ && focused && !options_.testFlag(RowSelect))
-        DrawFocusRect(painter, rect);
-    painter.restore();
+    TGridPainter(*this, painter).Paint(area);
 }
 
 QColor TCustomGrid::LineColor(int col, int row, Qt::Orientation line) const {

@@ -149,7 +149,7 @@ protected:
     // The colour of the line that ends a cell at its side (Qt::Vertical) or bottom; an invalid one draws nothing.
     virtual QColor LineColor(int col, int row, Qt::Orientation line) const;
     void SetPreparesCells(bool prepare) { preparesCells_ = prepare; }
-    TGridDrawState CellState(int col, int row) const;
+    virtual TGridDrawState CellState(int col, int row) const;
 
     // The current cell.
     virtual bool SelectCell(int /*col*/, int /*row*/) { return true; }
@@ -235,6 +235,7 @@ protected:
 
 private:
     friend class TGridDrag;
+    friend class TGridPainter;
     friend class TInplaceEdit;
 
     void Reshape();
@@ -242,7 +243,6 @@ private:
     void SetScrollRange(TGridScrollBar& bar, int first, int last, int page, int position);
     void ScrollTo(int leftCol, int topRow);
     void MoveColumn(int from, int to);
-    void PaintCell(QPainter& painter, TGridCoord cell, const QRect& rect);
     void UpdateEditor();
     void PlaceEditor();
     void FollowFocus(const QWidget* focused);

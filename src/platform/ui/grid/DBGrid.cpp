@@ -1,6 +1,7 @@
 #include "platform/ui/grid/DBGrid.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,7 @@
 #include "platform/ui/grid/RecordGrid.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -291,9 +292,23 @@ void TRecordGrid::PriorRecord() {
 }
 
 void TRecordGrid::MoveToRow(int row) {
-    const int distance = row - TitleOffset() - link_->ActiveRecord();
-    if (distance != 0)
-        ActiveDataSet()->MoveBy(distance);
+    TDataSet& dataSet = *ActiveDataSet();
+    const auto recordIn = [&](int dataRow) {
+        const auto view = link_->ViewRow(dataRow);
+        return dataSet.Bookmark();
+    };
+    int dataRow = row - TitleOffset();
+    if (dataRow == link_->ActiveRecord())
+        return;
+    // Ending an edit shifts the rows when a new record is dropped or a changed one is sorted to another place.
+    if (const TBookmark wanted = recordIn(dataRow); wanted && dataSet.Editing()) {
+        dataSet.CheckBrowseMode();
+        for (dataRow = 0; recordIn(dataRow) != wanted; ++dataRow) {
+            if (dataRow >= link_->RecordCount())
+                return dataSet.GotoBookmark(wanted);
+        }
+    }
+    dataSet.MoveBy(dataRow - link_->ActiveRecord());
 }
 
 void TRecordGrid::MoveCol(int col, int step) {

@@ -20,6 +20,11 @@ int TValueList::RowOf(const QString& key) const {
     return int(row);
 }
 
+// A highlight would suggest that the current value is special.
+TGridDrawState TValueList::CellState(int col, int row) const {
+    return TStringGrid::CellState(col, row).setFlag(TCellState::Selected, false);
+}
+
 void TValueList::FitValues() {
     SetColWidth(1, std::max(ClientWidth() - ColAxis().FixedExtent(), 1));
 }

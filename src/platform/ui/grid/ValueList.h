@@ -16,6 +16,7 @@ public:
     void SetValue(const QString& key, const QString& value) { SetCell(1, RowOf(key), value); }
 
 protected:
+    TGridDrawState CellState(int col, int row) const override;
     void Resized() override { FitValues(); }
     void ColWidthsChanged() override { FitValues(); }
 

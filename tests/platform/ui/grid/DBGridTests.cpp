@@ -1,3 +1,5 @@
+#include <random>
+
 #include <gmock/gmock.h>
 
 #include <QLineEdit>
@@ -167,6 +169,57 @@ TEST_F(DBGrid, AnAppendedRecordStaysOnlyWhenSomethingIsTypedIntoIt) {
     user.Type("3x1");
     user.Key(Qt::Key_Up);
     EXPECT_THAT(PaintedIds(), ElementsAre(27, 28, 29, 30, 31));
+}
+
+TEST_F(DBGrid, AClickPastANewRecordLandsOnTheRecordUnderTheMouse) {
+    for (const QString typed : {"", "99"}) {
+        for (const auto& [row, id] : {std::pair(1, 1), {4, 3}}) {
+            table.Locate("ID", 1);
+            user.Click(1, 2);
+            user.Key(Qt::Key_Insert);
+            user.Type(typed);
+            user.Click(1, row);
+            EXPECT_EQ(Id(), id) << row << " after typing " << typed.size();
+            if (table.Locate("ID", 99))
+                table.Delete();
+        }
+    }
+}
+
+TEST_F(DBGrid, StaysInStepWithTheDataSetWhateverTheUserAndTheProgramDo) {
+    std::mt19937 random(5);
+    const auto below = [&](int limit) { return int(random() % limit); };
+    const auto point = [&] { return QPoint(below(grid.ClientWidth()), below(grid.ClientHeight())); };
+    const Qt::Key keys[] = {Qt::Key_Up,       Qt::Key_Down, Qt::Key_Left,   Qt::Key_Right,  Qt::Key_PageUp,
+                            Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End,    Qt::Key_Insert, Qt::Key_Delete,
+                            Qt::Key_Escape,   Qt::Key_F2,   Qt::Key_Return, Qt::Key_Tab};
+    const auto key = [&] { user.Key(keys[below(std::size(keys))], below(5) ? Qt::NoModifier : Ctrl); };
+    const std::function<void()> actions[] = {
+        key,
+        key,
+        key,
+        [&] { user.Type("1"); },
+        [&] { user.Drag(point(), point()); },
+        [&] { user.Wheel(below(2) ? 120 : -240); },
+        [&] { ShowRows(1 + below(8)); },
+        [&] { grid.SetOptions((grid.Options() ^ TDBGridOption(1 << below(13))) & ~dgConfirmDelete); },
+        [&] { table.SetActive(below(30) > 0); },
+        [&] { table.Fields()[below(3)]->SetVisible(below(4) > 0); },
+        [&] { grid.grab(); },
+    };
+    grid.SetOptions(grid.Options() & ~dgConfirmDelete);
+    for (int step = 0; step < 3000; ++step) {
+        actions[below(std::size(actions))]();
+        const TGridDataLink& link = grid.DataLink();
+        ASSERT_EQ(grid.RowCount(), grid.TitleOffset() + std::max(link.RecordCount(), 1)) << step;
+        ASSERT_EQ(grid.Row(), grid.TitleOffset() + link.ActiveRecord()) << step;
+        ASSERT_EQ(grid.TopRow(), grid.TitleOffset()) << step;
+        ASSERT_TRUE(table.Editing() || !link.Modified()) << step;
+        if (grid.EditorMode() && grid.SelectedField()) {
+            const QString expected = link.Modified() ? grid.PendingText() : grid.SelectedField()->Text();
+            ASSERT_EQ(grid.InplaceEditor()->Text(), expected) << step;
+        }
+    }
 }
 
 TEST_F(DBGrid, DefaultColumnsAndTheirFieldsFollowEachOther) {
