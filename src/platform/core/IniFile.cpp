@@ -8,12 +8,14 @@
 
 namespace {
 
-// Hundreds of times the size of real settings. A larger file is damaged, and reading it would hold up the start.
-constexpr qint64 MaxFileSize = 4 << 20;
+// A hundred times what real settings need. A larger file is damaged, and reading it would hold up the start.
+constexpr qint64 MaxFileSize = 2 << 20;
+constexpr qsizetype MaxLines = 30'000;
 
 TIniText Load(const QString& fileName) {
     const QFileInfo file(fileName);
-    return file.isFile() && file.size() <= MaxFileSize ? TIniText(FromCp1251(ReadFile(fileName))) : TIniText();
+    const QByteArray bytes = file.isFile() && file.size() <= MaxFileSize ? ReadFile(fileName) : QByteArray();
+    return bytes.count('\n') <= MaxLines ? TIniText(FromCp1251(bytes)) : TIniText();
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 
 class TIniFile final : public TCustomIniFile {
 public:
-    // A file that is missing or cannot be read counts as empty.
+    // A file that is missing, unreadable or absurdly large counts as empty.
     explicit TIniFile(const QString& fileName);
 
     QString FileName() const { return fileName_; }

@@ -83,7 +83,9 @@ TEST_F(IniFile, RubbishReadsAsEmptyAndTakesNewSettings) {
     QByteArray noise;
     for (int i = 0; i < 70'000; ++i)
         noise += char(i * 7919 % 251);
-    for (const QByteArray& contents : {noise, QByteArray("[\n]\n[]\n=\n[A"), QByteArray(5 << 20, '\n')}) {
+    const QByteArray entry = "[A]\nx=2\n";
+    for (const QByteArray& contents :
+         QByteArrayList{noise, "[\n]\n[]\n=\n[A", entry.repeated(100'000), entry + QByteArray(3 << 20, ' ')}) {
         ReplaceFile(name, contents);
         TIniFile ini(name);
         EXPECT_EQ(ini.ReadInteger("A", "x", 7), 7);
