@@ -1,0 +1,356 @@
+#include "grid/DataGrid.h"
+
+#include <QContextMenuEvent>
+
+#include "grid/columns/CellEditing.h"
+#include "grid/painting/GridPainter.h"
+#include "platform/ui/grid/GridDataLink.h"
+#include "platform/ui/grid/InplaceEdit.h"
+
+namespace grid {
+
+TCustomDataGrid::TCustomDataGrid(QWidget* parent) : TRecordGrid(parent) {
+    horzScrollBar_.SetTracking(false);
+    vertScrollBar_.SetTracking(false);
+    connect(&sumList_, &TDataGridSumList::OnRecalcAll, this, &TCustomDataGrid::OnSumListRecalcAll);
+    connect(&sumList_, &TDataGridSumList::SumListChanged, this, [this] {
+        InvalidateFooters();
+        if (sumList_.VirtualRecords() && !sumList_.Calculating())
+            UpdateScrollBar();
+    });
+}
+
+TCustomDataGrid::~TCustomDataGrid() {
+    DetachLink();
+    // The editor knows the columns, which go before the base class would take it away.
+    HideEditor();
+    sumList_.disconnect(this);
+}
+
+void TCustomDataGrid::Loaded() {
+    if (!loading_)
+        return;
+    for (TColumn* column : columns_->Items())
+        column->SetBaseWidth(column->Width());
+    loading_ = false;
+    LayoutChanged();
+    sumList_.SetDataSet(DataSet());
+    sumList_.Loaded();
+    if (!SortMarkedColumns().isEmpty())
+        SortMarkingChanged();
+}
+
+bool TCustomDataGrid::event(QEvent* event) {
+    if (event->type() == QEvent::Show)
+        Loaded();
+    return TRecordGrid::event(event);
+}
+
+void TCustomDataGrid::changeEvent(QEvent* event) {
+    look_.Follow(*event);
+    TRecordGrid::changeEvent(event);
+}
+
+void TCustomDataGrid::SetDataSource(TDataSource* source) {
+    if (source == DataSource())
+        return;
+    selection_.Clear();
+    TRecordGrid::SetDataSource(source);
+    // The link says nothing when it goes from one closed data set to another.
+    if (!DataLink().Active())
+        LinkActive(false);
+}
+
+TDataSet* TCustomDataGrid::DataSet() const {
+    return DataLink().DataSet();
+}
+
+TField* TCustomDataGrid::ColumnField(int dataCol) const {
+    const TColumn* column = ColumnAt(dataCol);
+    return column ? column->Field() : nullptr;
+}
+
+void TCustomDataGrid::LinkActive(bool active) {
+    if (columns_->State() == TColumnsState::Customized)
+        columns_->Rebind();
+    TRecordGrid::LinkActive(active);
+    selection_.Clear();
+    sumList_.SetDataSet(DataSet());
+}
+
+void TCustomDataGrid::Scroll(int distance) {
+    TRecordGrid::Scroll(distance);
+    InvalidateFooters();
+}
+
+void TCustomDataGrid::RecordChanged(TField* field) {
+    TRecordGrid::RecordChanged(field);
+    InvalidateFooters();
+}
+
+void TCustomDataGrid::InvalidateFooters() {
+    // By their place at the bottom edge, which they keep even when their rows do not reach it.
+    if (const int rows = FooterRowCount(); rows > 0) {
+        const int height = rows * (DefaultRowHeight() + GridLineWidth) + 1;
+        viewport()->update(0, ClientHeight() - height, ClientWidth(), height);
+    }
+}
+
+std::optional<TRecordPlace> TCustomDataGrid::RecordPlace() const {
+    if (ActiveDataSet() && sumList_.DataSet() == ActiveDataSet() && sumList_.IsSequenced())
+        return TRecordPlace{sumList_.RecNo(), sumList_.RecordCount()};
+    return TRecordGrid::RecordPlace();
+}
+
+void TCustomDataGrid::GoToRecordNumber(int number) {
+    sumList_.SetRecNo(number);
+}
+
+bool TCustomDataGrid::CanAppend() const {
+    return TRecordGrid::CanAppend() && allowedOperations_.testFlag(alopAppend);
+}
+
+void TCustomDataGrid::SetSumList(const TDataGridSumList& source) {
+    if (&source == &sumList_)
+        return;
+    for (const TColumn* column : columns_->Items())
+        std::ranges::for_each(column->AllFooters(), &TColumnFooter::DropTotal);
+    sumList_.Assign(source);
+    sumList_.SetDataSet(DataSet());
+    sumList_.SumCollection().Update([this] { columns_->UpdateFooterTotals(); });
+}
+
+void TCustomDataGrid::SetOptions(TDBGridOptions options) {
+    if (Has(dgMultiSelect) && !options.testFlag(dgMultiSelect))
+        ClearSelection();
+    TRecordGrid::SetOptions(options);
+}
+
+void TCustomDataGrid::SetExtraOptions(TDataGridExtraOptions options) {
+    if (options == extraOptions_)
+        return;
+    const TLayoutBatch batch(*this);
+    if (Has(dghMultiSortMarking) && !options.testFlag(dghMultiSortMarking)) {
+        for (TColumn* column : SortMarkedColumns().mid(1))
+            column->Title().SetSortMarker(smNone);
+    }
+    extraOptions_ = options;
+    SetGridOptions(GridOptions().setFlag(TGridOption::LiveColSizing, Has(dghTraceColSizing)));
+}
+
+void TCustomDataGrid::SetAllowedSelections(TDataGridAllowedSelections selections) {
+    if (Store(allowedSelections_, selections) && !selections.testFlag(selection_.SelectionType()))
+        selection_.Clear();
+}
+
+bool TCustomDataGrid::CanSelectType(TDataGridSelectionType type) const {
+    const bool needsCells = type == gstRectangle || type == gstColumns;
+    return type == gstNon ||
+           (Has(dgMultiSelect) && allowedSelections_.testFlag(type) && !(needsCells && Has(dgRowSelect)));
+}
+
+void TCustomDataGrid::ClearSelection() {
+    if (Has(dghClearSelection))
+        selection_.Clear();
+}
+
+void TCustomDataGrid::SetColor(TColor color) {
+    look_.SetParentColor(false);
+    TRecordGrid::SetColor(color);
+}
+
+void TCustomDataGrid::SetDefaultDrawing(bool draw) {
+    defaultDrawing_ = draw;
+    Invalidate();
+}
+
+void TCustomDataGrid::SetDrawMemoText(bool draw) {
+    drawMemoText_ = draw;
+    Invalidate();
+}
+
+void TCustomDataGrid::SetTitleImages(TImageList* images) {
+    titleImages_ = images;
+    if (images)
+        connect(images, &QObject::destroyed, this, &TCustomGrid::Invalidate, Qt::UniqueConnection);
+    LayoutChanged();
+}
+
+void TCustomDataGrid::ChangeScale(int multiplier, int divisor) {
+    if (multiplier == divisor || multiplier <= 0 || divisor <= 0)
+        return;
+    const TLayoutBatch batch(*this);
+    columns_->ChangeScale(multiplier, divisor);
+    look_.ChangeScale(multiplier, divisor);
+}
+
+void TCustomDataGrid::DeferLayout() {
+    layout_.Defer();
+    layout_.Cancel();
+}
+
+void TCustomDataGrid::SetImeMode(TImeMode mode) {
+    imeMode_ = mode;
+    ApplyImeMode();
+}
+
+void TCustomDataGrid::ApplyImeMode() {
+    setInputMethodHints(SelectedColumn() ? SelectedColumn()->ImeMode() : imeMode_);
+}
+
+void TCustomDataGrid::ColEnter() {
+    ApplyImeMode();
+    TRecordGrid::ColEnter();
+}
+
+void TCustomDataGrid::ColWidthsChanged() {
+    layout_.RawWidthsChanged();
+    emit OnColWidthsChanged();
+}
+
+void TCustomDataGrid::RowHeightsChanged() {
+    if (GridState() == TGridState::RowSizing)
+        layout_.RowSized();
+}
+
+void TCustomDataGrid::ColumnMoved(int from, int to) {
+    from -= IndicatorOffset();
+    to -= IndicatorOffset();
+    (*columns_)[from].SetIndex(to);
+    emit OnColumnMoved(from, to);
+}
+
+bool TCustomDataGrid::SelectCell(int col, int row) {
+    return layout_.RowKind(row) == TRowKind::Data && TRecordGrid::SelectCell(col, row);
+}
+
+void TCustomDataGrid::CurrentMoved(TGridCoord from) {
+    // The pending text must never be another column's.
+    if (from.col != Col() && !EditorMode() && !DataLink().Modified())
+        GetEditText(Col(), Row());
+    TRecordGrid::CurrentMoved(from);
+}
+
+void TCustomDataGrid::Paint(QPainter& painter, const QRect& area) {
+    TRecordGrid::Paint(painter, area);
+    TGridPainter(*this, painter).PaintOverlays();
+}
+
+void TCustomDataGrid::DrawCell(QPainter& painter, int col, int row, const QRect& rect, TGridDrawState state) {
+    TGridPainter(*this, painter).PaintCell(col, row, rect, state);
+}
+
+QColor TCustomDataGrid::LineColor(int col, int row, Qt::Orientation line) const {
+    // The line under the spacer is the top of the footers.
+    const bool overFooters = line == Qt::Horizontal && layout_.RowKind(row) == TRowKind::Spacer;
+    return CellLineColor(*this, col, overFooters ? row + 1 : row);
+}
+
+bool TCustomDataGrid::HighlightCell(int dataCol, int dataRow, const QString&, TGridDrawState state) const {
+    return IsHighlighted(*this, dataCol, dataRow, state);
+}
+
+QString TCustomDataGrid::GetFooterValue(int row, const TColumn& column) const {
+    return FooterText(column.UsedFooter(row), DataSet());
+}
+
+void TCustomDataGrid::SortMarkingChanged() {
+    if (Has(dghAutoSortMarking))
+        emit OnSortMarkingChanged();
+}
+
+void TCustomDataGrid::CheckButton(int dataCol, bool& enabled) {
+    if (!columns_->Holds(dataCol))
+        enabled = false;
+    else if (OnCheckButton)
+        OnCheckButton(dataCol, (*columns_)[dataCol], enabled);
+}
+
+void TCustomDataGrid::GetCellParams(TColumn& column, TFont& font, TColor& background, TGridDrawState state) {
+    if (OnGetCellParams)
+        OnGetCellParams(column, font, background, state);
+}
+
+void TCustomDataGrid::GetFooterParams(int dataCol, int row, TColumn& column, TFooterCellParams& cell,
+                                      TGridDrawState state) {
+    if (OnGetFooterParams)
+        OnGetFooterParams(dataCol, row, column, cell, state);
+}
+
+void TCustomDataGrid::DrawColumnCell(QPainter& painter, const QRect& rect, int dataCol, TColumn& column,
+                                     TGridDrawState state) {
+    if (OnDrawColumnCell)
+        OnDrawColumnCell(painter, rect, dataCol, column, state);
+}
+
+void TCustomDataGrid::DrawDataCell(QPainter& painter, const QRect& rect, TField* field, TGridDrawState state) {
+    if (OnDrawDataCell)
+        OnDrawDataCell(painter, rect, field, state);
+}
+
+bool TCustomDataGrid::CanEditRow() const {
+    return ActiveDataSet() && (allowedOperations_.testFlag(alopUpdate) || ActiveDataSet()->State() == dsInsert);
+}
+
+bool TCustomDataGrid::CanEditShow() {
+    const TColumn* column = SelectedColumn();
+    if (!column || selection_.SelectionType() != gstNon || interaction_.searchText)
+        return false;
+    const TColumnKind kind = column->GetColumnKind();
+    return kind != ckCheckbox && kind != ckKeyImageList && TRecordGrid::CanEditShow();
+}
+
+bool TCustomDataGrid::CanEditModify() {
+    const TColumn* column = SelectedColumn();
+    // A lookup field cannot be modified: its editor goes through the list instead.
+    return column && column->Field() && column->Field()->CanModify() && !column->Checkboxes() &&
+           !interaction_.searchText && column->CanModifyCell(true);
+}
+
+bool TCustomDataGrid::CanEditAcceptKey(QChar key) const {
+    return SelectedColumn() && AcceptsKey(*SelectedColumn(), key);
+}
+
+QString TCustomDataGrid::GetEditText(int col, int) {
+    const TColumn* column = ActiveDataSet() ? ColumnAt(col - IndicatorOffset()) : nullptr;
+    const TCellEdit edit = column ? CellEditOf(*column) : TCellEdit();
+    SetPendingText(edit.text);
+    pendingKeyValue_ = edit.key;
+    return edit.text;
+}
+
+QString TCustomDataGrid::GetEditMask(int col, int) {
+    const TColumn* column = ColumnAt(col - IndicatorOffset());
+    return column ? EditMaskOf(*column) : QString();
+}
+
+int TCustomDataGrid::GetEditLimit() {
+    return SelectedColumn() ? EditLimitOf(*SelectedColumn()) : 0;
+}
+
+void TCustomDataGrid::UpdateData() {
+    TColumn* column = SelectedColumn();
+    if (!column || !column->Field())
+        return;
+    // Asking whether any cell may be modified marks the link modified too, although nothing was typed.
+    const TCellEdit edit{PendingText(), pendingKeyValue_};
+    if (edit != CellEditOf(*column) || (EditorMode() && column->CanModifyCell(false)))
+        WriteCellEdit(*column, edit);
+}
+
+void TCustomDataGrid::contextMenuEvent(QContextMenuEvent* event) {
+    bool handled = false;
+    if (OnContextPopup)
+        OnContextPopup(event->pos(), handled);
+    const TGridCoord cell =
+        event->reason() == QContextMenuEvent::Mouse ? MouseCoord(event->pos()) : TGridCoord{Col(), Row()};
+    const TColumn* column =
+        layout_.RowKind(cell.row) == TRowKind::Data ? ColumnAt(cell.col - IndicatorOffset()) : nullptr;
+    for (TPopupMenu* menu : {column ? column->PopupMenu() : nullptr, PopupMenu()}) {
+        if (!handled && menu && menu->AutoPopup())
+            handled = menu->Popup(*this, event->globalPos());
+    }
+    event->setAccepted(handled);
+}
+
+}  // namespace grid
