@@ -43,7 +43,7 @@ void TEditButtonControl::mousePressEvent(QMouseEvent* event) {
 }
 
 void TEditButtonControl::mouseMoveEvent(QMouseEvent* event) {
-    if (held_ == TButtonPart::None)
+    if (!event->buttons().testFlag(Qt::LeftButton))
         return;
     const QPoint point = event->position().toPoint();
     const TButtonPart part = PartAt(point);
@@ -54,7 +54,7 @@ void TEditButtonControl::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TEditButtonControl::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || held_ == TButtonPart::None)
+    if (event->button() != Qt::LeftButton)
         return;
     const QPoint point = event->position().toPoint();
     const bool clicked = down_ != TButtonPart::None && rect().contains(point);

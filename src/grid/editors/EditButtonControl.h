@@ -42,7 +42,7 @@ public:
 
 signals:
     void OnClick();
-    // Both come while the left button, pressed here, is held; the release is told before the click.
+    // Both follow a left button that was pressed here, even after CancelMode. The release is told before the click.
     void OnMouseMove(QPoint point);
     void OnMouseUp(QPoint point);
 
