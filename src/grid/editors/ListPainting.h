@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QString>
 
+#include "platform/core/Alignment.h"
 #include "platform/ui/Font.h"
 
 class QPainter;
@@ -16,7 +17,7 @@ struct TListCell {
     QString text;
     // The last cell of a row takes the rest of it instead.
     int width = 0;
-    Qt::Alignment alignment = Qt::AlignLeft;
+    TAlignment alignment = taLeftJustify;
 };
 
 int TextHeight(const TFont& font);

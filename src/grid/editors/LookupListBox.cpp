@@ -148,7 +148,7 @@ void TDBLookupListBox::paintEvent(QPaintEvent*) {
     if (showTitles_) {
         std::vector<TListCell> titles = Cells([](const TField& field, int) { return field.DisplayLabel(); });
         for (TListCell& title : titles)
-            title.alignment = Qt::AlignHCenter;
+            title.alignment = taCenter;
         draw(titles, *Font(), clBtnFace, false);
         band = QRect(0, band.bottom() + 1, band.width(), 1);
         painter.fillRect(band, clGray.ToQColor());

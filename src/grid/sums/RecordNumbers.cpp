@@ -28,8 +28,7 @@ void TRecordNumbers::Clear() {
     lastFound_ = 0;
 }
 
-void TRecordNumbers::Place(TDataSet& dataSet, const TBookmark& bookmark) {
-    Remove(bookmark);
+void TRecordNumbers::Insert(TDataSet& dataSet, const TBookmark& bookmark) {
     const auto place = std::ranges::partition_point(
         bookmarks_, [&](const TBookmark& listed) { return dataSet.CompareBookmarks(listed, bookmark) < 0; });
     lastFound_ = int(place - bookmarks_.begin());

@@ -19,8 +19,8 @@ public:
 
     void Clear();
     void Append(const TBookmark& bookmark) { bookmarks_.push_back(bookmark); }
-    // Lists a record at its place in the data set's order, moving it there if it is listed already.
-    void Place(TDataSet& dataSet, const TBookmark& bookmark);
+    // Lists a record at its place in the data set's order.
+    void Insert(TDataSet& dataSet, const TBookmark& bookmark);
     void Remove(const TBookmark& bookmark);
 
 private:

@@ -109,15 +109,16 @@ void TDBSumListProducer::Reconnect() {
 void TDBSumListProducer::HookDataSetEvents() {
     hooks_ = std::make_unique<QObject>();
     QObject* hooks = hooks_.get();
-    connect(dataSet_, &TDataSet::AfterOpen, hooks, [this] { RecalcAll(); });
-    connect(dataSet_, &TDataSet::AfterClose, hooks, [this] { ForgetRecords(); });
-    connect(dataSet_, &TDataSet::BeforeEdit, hooks, [this] { RememberRecord(true); });
-    connect(dataSet_, &TDataSet::BeforeDelete, hooks, [this] {
-        RememberRecord(true);
-        RecordDeleted(dataSet_->Bookmark());
-    });
-    connect(dataSet_, &TDataSet::AfterInsert, hooks, [this] { RememberRecord(false); });
-    connect(dataSet_, &TDataSet::AfterPost, hooks, [this] { RecordPosted(dataSet_->Bookmark()); });
+    connect(dataSet_, &TDataSet::Changed, hooks,
+            [this](TDataEvent event, TBookmark postedRecord) { DataSetChanged(event, postedRecord); });
+    connect(dataSet_, &TDataSet::BeforeInsert, hooks, [this] { RememberRecord({}); });
+    for (const auto signal : {&TDataSet::BeforeEdit, &TDataSet::BeforeDelete}) {
+        connect(dataSet_, signal, hooks, [this] {
+            // A record that is deleted in the middle of an edit counts with the values from before the edit.
+            if (!dataSet_->Editing())
+                RememberRecord(dataSet_->Bookmark());
+        });
+    }
     connect(dataSet_, &TDataSet::AfterScroll, hooks, [this] { FollowFilter(); });
     if (const TDataSource* master = dataSet_->MasterSource(); master && master->DataSet())
         connect(master->DataSet(), &TDataSet::AfterScroll, hooks, [this] { RecalcAll(); });
@@ -154,28 +155,32 @@ void TDBSumListProducer::FollowFilter() {
         RecalcAll();
 }
 
-void TDBSumListProducer::RememberRecord(bool stored) {
-    for (const auto& sum : sums_.Items())
-        sum->SetOldValue(stored ? sum->ContributionOf(*dataSet_) : std::nullopt);
-}
-
-void TDBSumListProducer::RecordPosted(const TBookmark& record) {
-    // Its new values have taken the record out of the filter.
-    if (dataSet_->Bookmark() != record) {
-        RecordDeleted(record);
-        return;
+void TDBSumListProducer::DataSetChanged(TDataEvent event, const TBookmark& postedRecord) {
+    switch (event) {
+    case TDataEvent::Opened:
+        return RecalcAll();
+    case TDataEvent::Closed:
+        return ForgetRecords();
+    case TDataEvent::Posted:
+        // Its new values may have taken the record out of the filter.
+        return ExchangeRecord(dataSet_->Bookmark() == postedRecord);
+    case TDataEvent::Deleted:
+        return ExchangeRecord(false);
     }
-    for (const auto& sum : sums_.Items())
-        sum->Exchange(sum->OldValue(), sum->ContributionOf(*dataSet_));
-    if (NumbersRecords())
-        numbers_.Place(*dataSet_, record);
-    emit SumListChanged();
 }
 
-void TDBSumListProducer::RecordDeleted(const TBookmark& record) {
+void TDBSumListProducer::RememberRecord(const TBookmark& record) {
+    oldRecord_ = record;
     for (const auto& sum : sums_.Items())
-        sum->Exchange(sum->OldValue(), std::nullopt);
-    numbers_.Remove(record);
+        sum->SetOldValue(record ? sum->ContributionOf(*dataSet_) : std::nullopt);
+}
+
+void TDBSumListProducer::ExchangeRecord(bool withCurrent) {
+    for (const auto& sum : sums_.Items())
+        sum->Exchange(sum->OldValue(), withCurrent ? sum->ContributionOf(*dataSet_) : std::nullopt);
+    numbers_.Remove(oldRecord_);
+    if (withCurrent && NumbersRecords())
+        numbers_.Insert(*dataSet_, dataSet_->Bookmark());
     emit SumListChanged();
 }
 

@@ -65,13 +65,15 @@ private:
 
     void ForgetRecords();
     void FollowFilter();
-    // A record that is not stored yet contributes nothing so far.
-    void RememberRecord(bool stored);
-    void RecordPosted(const TBookmark& record);
-    void RecordDeleted(const TBookmark& record);
+    void DataSetChanged(TDataEvent event, const TBookmark& postedRecord);
+    // Notes what the current record contributes before it is changed; a new one has no bookmark and gives nothing.
+    void RememberRecord(const TBookmark& record);
+    // Takes the remembered record out of the totals, and may put the current one in.
+    void ExchangeRecord(bool withCurrent);
 
     TDBSumCollection sums_;
     TRecordNumbers numbers_;
+    TBookmark oldRecord_;
     QPointer<TDataSet> dataSet_;
     // Receives the data set's signals; dropping it cuts them all off.
     std::unique_ptr<QObject> hooks_;

@@ -182,6 +182,7 @@ void TDataSet::Open() {
     }
     bof_ = true;
     SetState(dsBrowse);
+    emit Changed(TDataEvent::Opened);
     emit AfterOpen();
     emit AfterScroll();
 }
@@ -194,6 +195,7 @@ void TDataSet::Close() {
     modified_ = false;
     SetState(dsInactive);
     ReleaseStorage();
+    emit Changed(TDataEvent::Closed);
     emit AfterClose();
 }
 
@@ -516,7 +518,9 @@ void TDataSet::Post() {
     UpdateRecord();
     ForEachLink([](TDataLink& link) { link.CheckBrowseMode(); });
     emit BeforePost();
-    EndEdit(StoreCurrent());
+    const TBookmark record = StoreCurrent();
+    EndEdit(record);
+    emit Changed(TDataEvent::Posted, record);
     emit AfterPost();
 }
 
@@ -572,6 +576,7 @@ void TDataSet::Delete() {
     lastPosition_ = Position();
     DeleteRecord(*current_.Id);
     EndEdit({});
+    emit Changed(TDataEvent::Deleted);
     emit AfterDelete();
     emit AfterScroll();
 }

@@ -128,6 +128,9 @@ signals:
     void AfterDelete();
     void BeforeScroll();
     void AfterScroll();
+    // Comes just before the After signal of the event, for those who keep books that its handlers may read. A posted
+    // record is named, because the filter may have left another one current.
+    void Changed(TDataEvent event, TBookmark postedRecord = {});
     // The values set here do not make the new record modified.
     void OnNewRecord();
     void OnCalcFields();

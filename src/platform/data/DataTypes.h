@@ -38,6 +38,8 @@ enum TFieldKind { fkData, fkCalculated, fkLookup };
 
 enum TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert };
 
+enum class TDataEvent { Opened, Closed, Posted, Deleted };
+
 enum TLocateOption { loCaseInsensitive = 1, loPartialKey = 2 };
 Q_DECLARE_FLAGS(TLocateOptions, TLocateOption)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TLocateOptions)
