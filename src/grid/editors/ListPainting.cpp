@@ -25,7 +25,8 @@ void DrawListRow(QPainter& painter, const QRect& row, const std::vector<TListCel
         area.setRight(last ? row.right() : area.left() + cell.width - 1);
         constexpr int RightMargins[] = {0, 3, 2};
         const QMargins margins(2, 0, RightMargins[cell.alignment], 0);
-        painter.drawText(placed(area - margins), int(ToQtAlignment(cell.alignment) | Qt::AlignVCenter) | Qt::TextSingleLine, cell.text);
+        painter.drawText(placed(area - margins),
+                         int(ToQtAlignment(cell.alignment) | Qt::AlignVCenter) | Qt::TextSingleLine, cell.text);
         if (!last)
             painter.fillRect(placed(QRect(area.right() + 1, row.top(), 1, row.height())), clGray.ToQColor());
         area.setLeft(area.right() + 2);

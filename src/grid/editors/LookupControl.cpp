@@ -106,7 +106,7 @@ void TDBLookupControl::HandleSearchKey(QChar key, TTypedText::TClock::time_point
         return;
     const QString wanted = typedText_.With(key, now);
     if (wanted.size() < TTypedText::MaxLength &&
-        ListDataSet()->Locate(shownField_->FieldName(), wanted, loCaseInsensitive | loPartialKey)) {
+        LocateFirstText(*ListDataSet(), shownField_->FieldName(), wanted, true)) {
         ChooseKeyValue(ListKey());
         typedText_.SetText(wanted);
     }

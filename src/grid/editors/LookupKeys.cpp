@@ -41,11 +41,18 @@ bool LocateKey(TDataSet& dataSet, const QString& fieldNames, const QVariant& key
         return false;
     if (dataSet.FieldList(fieldNames).size() != (IsList(key) ? key.toList().size() : 1))
         return false;
-    try {
-        return dataSet.Locate(fieldNames, key);
-    } catch (const EConvertError&) {
-        return false;
-    }
+    return dataSet.Locate(fieldNames, key);
+}
+
+bool LocateFirstText(TDataSet& dataSet, const QString& fieldName, const QString& text, bool partial) {
+    const TControlsDisabled quiet(dataSet);
+    const TBookmark before = dataSet.Bookmark();
+    // A memory table would prefer its current record to an earlier one.
+    dataSet.First();
+    if (dataSet.Locate(fieldName, text, partial ? loCaseInsensitive | loPartialKey : loCaseInsensitive))
+        return true;
+    dataSet.GotoBookmark(before);
+    return false;
 }
 
 }  // namespace grid

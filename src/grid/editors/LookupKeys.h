@@ -15,5 +15,7 @@ void AssignKeyToFields(TDataSet& dataSet, const QString& fieldNames, const QVari
 
 // Goes to the record with that key. False for a null key, a closed data set and a key that the fields cannot hold.
 bool LocateKey(TDataSet& dataSet, const QString& fieldNames, const QVariant& key);
+// Goes to the first record whose field equals the text, or with `partial` starts with it, ignoring case.
+bool LocateFirstText(TDataSet& dataSet, const QString& fieldName, const QString& text, bool partial);
 
 }  // namespace grid

@@ -29,8 +29,9 @@ void TRecordNumbers::Clear() {
 }
 
 void TRecordNumbers::Insert(TDataSet& dataSet, const TBookmark& bookmark) {
+    // The base class compares positions, where a memory table would compare the records' ages.
     const auto place = std::ranges::partition_point(
-        bookmarks_, [&](const TBookmark& listed) { return dataSet.CompareBookmarks(listed, bookmark) < 0; });
+        bookmarks_, [&](const TBookmark& listed) { return dataSet.TDataSet::CompareBookmarks(listed, bookmark) < 0; });
     lastFound_ = int(place - bookmarks_.begin());
     bookmarks_.insert(place, bookmark);
 }
