@@ -33,19 +33,52 @@ void TEditButtonControl::paintEvent(QPaintEvent*) {
         {.parentColor = parentColor_, .enabled = isEnabled(), .active = active_, .flat = flat_, .down = DownButton()});
 }
 
+void TEditButtonControl::TakeOverPress(QWidget& receiver, QPoint point) {
+    receiver.installEventFilter(this);
+    Press(mapFromGlobal(receiver.mapToGlobal(point)));
+}
+
+bool TEditButtonControl::eventFilter(QObject* watched, QEvent* event) {
+    const auto* mouse = dynamic_cast<QMouseEvent*>(event);
+    if (!mouse)
+        return false;
+    const QPoint point = mapFromGlobal(mouse->globalPosition().toPoint());
+    if (event->type() == QEvent::MouseMove && mouse->buttons().testFlag(Qt::LeftButton)) {
+        Drag(point);
+        return true;
+    }
+    // The receiver sees the end of its press too. A menu may have kept that from both.
+    watched->removeEventFilter(this);
+    if (event->type() == QEvent::MouseButtonRelease)
+        Release(point);
+    else
+        CancelMode();
+    return false;
+}
+
 void TEditButtonControl::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton)
-        return;
-    held_ = PartAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton)
+        Press(event->position().toPoint());
+}
+
+void TEditButtonControl::mouseMoveEvent(QMouseEvent* event) {
+    if (event->buttons().testFlag(Qt::LeftButton))
+        Drag(event->position().toPoint());
+}
+
+void TEditButtonControl::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        Release(event->position().toPoint());
+}
+
+void TEditButtonControl::Press(QPoint point) {
+    held_ = PartAt(point);
     Change(down_, held_);
     if (held_ != TButtonPart::None && FireDown())
         repeatTimer_.start(FirstRepeatPause);
 }
 
-void TEditButtonControl::mouseMoveEvent(QMouseEvent* event) {
-    if (!event->buttons().testFlag(Qt::LeftButton))
-        return;
-    const QPoint point = event->position().toPoint();
+void TEditButtonControl::Drag(QPoint point) {
     const TButtonPart part = PartAt(point);
     // The middle line of an up-down button still belongs to the half that is held.
     const bool over = rect().contains(point) && (part == held_ || part == TButtonPart::None);
@@ -53,10 +86,7 @@ void TEditButtonControl::mouseMoveEvent(QMouseEvent* event) {
     emit OnMouseMove(point);
 }
 
-void TEditButtonControl::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton)
-        return;
-    const QPoint point = event->position().toPoint();
+void TEditButtonControl::Release(QPoint point) {
     const bool clicked = down_ != TButtonPart::None && rect().contains(point);
     CancelMode();
     emit OnMouseUp(point);

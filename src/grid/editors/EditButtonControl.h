@@ -36,6 +36,8 @@ public:
     TButtonPart DownButton() const { return alwaysDown_ ? TButtonPart::Upper : down_; }
     // Lets go of the button without a click.
     void CancelMode();
+    // Acts as if the press that `receiver` has got had come here, and takes its mouse moves until the release.
+    void TakeOverPress(QWidget& receiver, QPoint point);
 
     // Fires on the press and then on every repetition, for as long as it leaves `autoRepeat` set.
     std::function<void(bool topButton, bool& autoRepeat)> OnDown;
@@ -47,6 +49,7 @@ signals:
     void OnMouseUp(QPoint point);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -61,6 +64,9 @@ private:
         member = value;
         update();
     }
+    void Press(QPoint point);
+    void Drag(QPoint point);
+    void Release(QPoint point);
     TButtonPart PartAt(QPoint point) const;
     // Fires OnDown; true when it is to be repeated.
     bool FireDown();

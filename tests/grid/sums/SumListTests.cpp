@@ -95,7 +95,7 @@ TEST(SumList, RunningTotalsAndNumbersEqualAFullRecalculationAfterRandomEdits) {
     for (const bool filtered : {false, true}) {
         TAmounts table;
         if (filtered)
-            table.ShowOnlyAbove([] { return -20; });
+            table.ShowOnlyAbove([] { return -40; });
         TTotals running(table);
         running.SetVirtualRecords(true);
         running.Passes = 0;
