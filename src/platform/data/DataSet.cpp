@@ -15,15 +15,6 @@ EDatabaseError ReadOnlyError() {
     return EDatabaseError("Эти данные нельзя изменить");
 }
 
-QVariant ValuesOf(const QList<TField*>& fields) {
-    if (fields.size() < 2)
-        return fields.isEmpty() ? QVariant() : fields.first()->Value();
-    QVariantList values;
-    for (const TField* field : fields)
-        values.append(field->Value());
-    return values;
-}
-
 }  // namespace
 
 TDataSet::TDataSet(QObject* parent) : QObject(parent) {}
@@ -34,85 +25,20 @@ TDataSet::~TDataSet() {
     MakeCurrent({}, 0);
     while (!sources_.isEmpty())
         sources_.last()->SetDataSet(nullptr);
-    DropDefaultFields();
+    fields_.Clear();
 }
 
 // Fields
-
-TField& TDataSet::AddField(const TFieldDef& def) {
-    return NewField(def, fkData);
-}
 
 void TDataSet::AddFields(std::initializer_list<TFieldDef> defs) {
     for (const TFieldDef& def : defs)
         AddField(def);
 }
 
-TField& TDataSet::AddCalculatedField(const TFieldDef& def) {
-    return NewField(def, fkCalculated);
-}
-
-TField& TDataSet::AddLookupField(const TFieldDef& def, const TLookupDef& lookup) {
-    TField& field = NewField(def, fkLookup);
-    field.lookup_ = lookup;
-    field.lookupAlive_ = lookup.DataSet;
-    return field;
-}
-
-TField& TDataSet::NewField(const TFieldDef& def, TFieldKind kind) {
+TField& TDataSet::NewField(const TFieldDef& def, TFieldKind kind, const TLookupDef& lookup) {
     if (Active())
         throw EDatabaseError("Cannot perform this operation on an open dataset");
-    if (FindField(def.Name))
-        throw EDatabaseError(QString("Duplicate field name '%1'").arg(def.Name));
-    slots_.emplace_back(new TField(*this, def, kind, FieldCount()));
-    fields_.append(slots_.back().get());
-    return *slots_.back();
-}
-
-void TDataSet::DropDefaultFields() {
-    if (!std::exchange(defaultFields_, false))
-        return;
-    fields_.clear();
-    slots_.clear();
-}
-
-void TDataSet::MoveField(TField& field, int index) {
-    index = std::clamp(index, 0, FieldCount() - 1);
-    if (index == field.Index())
-        return;
-    fields_.move(field.Index(), index);
-    LayoutChanged();
-}
-
-TField* TDataSet::FindField(const QString& name) const {
-    const auto found = std::ranges::find_if(fields_, [&](const TField* field) {
-        return field->def_.Name.size() == name.size() && field->def_.Name.compare(name, Qt::CaseInsensitive) == 0;
-    });
-    return found == fields_.end() ? nullptr : *found;
-}
-
-TField* TDataSet::FieldByName(const QString& name) const {
-    if (TField* const field = FindField(name))
-        return field;
-    throw EDatabaseError(QString("Field '%1' not found").arg(name));
-}
-
-QList<TField*> TDataSet::FieldList(const QString& names) const {
-    QList<TField*> fields;
-    for (const QString& name : names.split(';', Qt::SkipEmptyParts))
-        fields.append(FieldByName(name.trimmed()));
-    return fields;
-}
-
-QVariant TDataSet::FieldValues(const QString& names) const {
-    return ValuesOf(FieldList(names));
-}
-
-void TDataSet::SetFieldValues(const QString& names, const QVariant& values) {
-    const QList<TField*> fields = FieldList(names);
-    const QVariantList list = ValuesPerField(values, fields.size());
-    for (qsizetype i = 0; i < fields.size(); ++i)
-        fields[i]->SetValue(list[i]);
+    return fields_.Add(*this, def, kind, lookup);
 }
 
 void TDataSet::SetFieldValue(TField& field, const QVariant& value) {
@@ -132,7 +58,7 @@ void TDataSet::SetFieldValue(TField& field, const QVariant& value) {
     if (autoCalcFields_)
         Calculate(current_);
     QList<TField*> changed{&field};
-    for (TField* other : std::as_const(fields_)) {
+    for (TField* other : Fields()) {
         if (other->FieldKind() == fkCalculated ? autoCalcFields_ : FieldList(other->KeyFields()).contains(&field))
             changed.append(other);
     }
@@ -145,16 +71,15 @@ QVariant TDataSet::StoredForm(const TField& /*field*/, QVariant value) const {
 }
 
 TRecord TDataSet::BlankRecord() const {
-    return {.Id = {}, .Values = std::vector<QVariant>(slots_.size())};
+    return {.Id = {}, .Values = std::vector<QVariant>(FieldCount())};
 }
 
 void TDataSet::Calculate(TRecord& record) {
-    if (std::ranges::none_of(fields_, [](const TField* field) { return field->FieldKind() == fkCalculated; }))
+    const QList<TField*> calculated = fields_.OfKind(fkCalculated);
+    if (calculated.isEmpty())
         return;
-    for (const TField* field : std::as_const(fields_)) {
-        if (field->FieldKind() == fkCalculated)
-            record.Values[field->Slot()].clear();
-    }
+    for (const TField* field : calculated)
+        record.Values[field->Slot()].clear();
     const TRecordView view(*this, &record);
     const QScopedValueRollback calculating(calculating_, &record);
     emit OnCalcFields();
@@ -166,11 +91,11 @@ void TDataSet::Open() {
     if (Active())
         return;
     emit BeforeOpen();
-    for (const TField* field : std::as_const(fields_)) {
+    for (const TField* field : Fields()) {
         if (TDataSet* const list = field->LookupDataSet(); list && list != this)
             list->Open();
     }
-    defaultFields_ = fields_.isEmpty();
+    defaultFields_ = Fields().isEmpty();
     try {
         OpenStorage();
         int position = 0;
@@ -201,7 +126,8 @@ void TDataSet::Close() {
 
 void TDataSet::ReleaseStorage() {
     CloseStorage();
-    DropDefaultFields();
+    if (std::exchange(defaultFields_, false))
+        fields_.Clear();
 }
 
 void TDataSet::CheckActive() const {

@@ -4,12 +4,11 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 
 #include <QList>
 #include <QObject>
 
-#include "platform/data/Field.h"
+#include "platform/data/FieldSet.h"
 
 class TDataLink;
 class TDataSource;
@@ -23,22 +22,22 @@ public:
 
     // Fields are added while the data set is closed. When there are none, opening makes them from the storage: these
     // are the default fields, and closing destroys them.
-    TField& AddField(const TFieldDef& def);
+    TField& AddField(const TFieldDef& def) { return NewField(def, fkData); }
     void AddFields(std::initializer_list<TFieldDef> defs);
     // Gets its value in OnCalcFields.
-    TField& AddCalculatedField(const TFieldDef& def);
-    TField& AddLookupField(const TFieldDef& def, const TLookupDef& lookup);
+    TField& AddCalculatedField(const TFieldDef& def) { return NewField(def, fkCalculated); }
+    TField& AddLookupField(const TFieldDef& def, const TLookupDef& lookup) { return NewField(def, fkLookup, lookup); }
     bool DefaultFields() const { return defaultFields_; }
 
-    const QList<TField*>& Fields() const { return fields_; }
-    int FieldCount() const { return int(fields_.size()); }
+    const QList<TField*>& Fields() const { return fields_.All(); }
+    int FieldCount() const { return int(Fields().size()); }
     // Names are matched without regard to case. FindField gives null where FieldByName throws.
-    TField* FindField(const QString& name) const;
-    TField* FieldByName(const QString& name) const;
+    TField* FindField(const QString& name) const { return fields_.Find(name); }
+    TField* FieldByName(const QString& name) const { return fields_.ByName(name); }
     // Here and below `names` are separated by ";", and the value of several fields is a QVariantList.
-    QList<TField*> FieldList(const QString& names) const;
-    QVariant FieldValues(const QString& names) const;
-    void SetFieldValues(const QString& names, const QVariant& values);
+    QList<TField*> FieldList(const QString& names) const { return fields_.List(names); }
+    QVariant FieldValues(const QString& names) const { return fields_.Values(names); }
+    void SetFieldValues(const QString& names, const QVariant& values) { fields_.SetValues(names, values); }
 
     void Open();
     // Drops an edit that is not posted.
@@ -177,9 +176,7 @@ private:
     friend class TField;
     friend class TRecordView;
 
-    TField& NewField(const TFieldDef& def, TFieldKind kind);
-    void DropDefaultFields();
-    void MoveField(TField& field, int index);
+    TField& NewField(const TFieldDef& def, TFieldKind kind, const TLookupDef& lookup = {});
     void LayoutChanged();
     void ReleaseStorage();
     void UseFilter(QString filter, bool filtered);
@@ -213,8 +210,7 @@ private:
     void Notify(const std::function<void(TDataLink&)>& action);
     void NotifyChanged(bool jumped);
 
-    std::vector<std::unique_ptr<TField>> slots_;
-    QList<TField*> fields_;
+    TFieldSet fields_;
     bool defaultFields_ = false;
     bool autoCalcFields_ = true;
     QString filter_;

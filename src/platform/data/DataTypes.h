@@ -14,6 +14,11 @@ public:
     using Exception::Exception;
 };
 
+class EFieldNotFound : public EDatabaseError {
+public:
+    explicit EFieldNotFound(const QString& name) : EDatabaseError(QString("Field '%1' not found").arg(name)) {}
+};
+
 // The record that was to be changed has been deleted by somebody else.
 class ERecordDeleted : public EDatabaseError {
 public:

@@ -15,11 +15,13 @@ EConvertError InvalidValue(const TField& field, const QVariant& value) {
 
 }  // namespace
 
-TField::TField(TDataSet& dataSet, const TFieldDef& def, TFieldKind kind, int slot)
+TField::TField(TDataSet& dataSet, const TFieldDef& def, TFieldKind kind, const TLookupDef& lookup, int slot)
     : dataSet_(&dataSet),
       def_(def),
       kind_(kind),
       slot_(slot),
+      lookup_(lookup),
+      lookupAlive_(lookup.DataSet),
       alignment_(IsInteger() || IsFloat() ? taRightJustify : taLeftJustify),
       currency_(def.Type == ftCurrency) {}
 
@@ -28,7 +30,8 @@ int TField::Index() const {
 }
 
 void TField::SetIndex(int index) {
-    dataSet_->MoveField(*this, index);
+    if (dataSet_->fields_.Move(*this, index))
+        dataSet_->LayoutChanged();
 }
 
 bool TField::IsString() const {

@@ -118,8 +118,8 @@ public:
     std::function<void(const QVariant& value)> OnValidate;
 
 private:
-    friend class TDataSet;
-    TField(TDataSet& dataSet, const TFieldDef& def, TFieldKind kind, int slot);
+    friend class TFieldSet;
+    TField(TDataSet& dataSet, const TFieldDef& def, TFieldKind kind, const TLookupDef& lookup, int slot);
 
     QVariant Converted(TFieldType type, const QVariant& value) const;
     QString OwnText(bool displayText) const;

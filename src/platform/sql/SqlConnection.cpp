@@ -60,8 +60,9 @@ void TSqlConnection::Open(const QString& fileName, TSqlAccess access) {
         // Otherwise the quoted name of a column that is missing would pass for a text.
         Check(sqlite3_db_config(handle_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr));
         Check(AddTextFunctions(handle_));
-        // The file is first read, and so found to be a database or not, with its schema.
-        ExecuteScript("PRAGMA foreign_keys = ON; SELECT 1 FROM sqlite_schema LIMIT 1");
+        ExecuteScript("PRAGMA foreign_keys = ON; PRAGMA temp_store = MEMORY");
+        // Only reading its schema shows whether the file is a database.
+        Execute("SELECT 1 FROM sqlite_schema LIMIT 1");
         NoticeOtherWriters();
     } catch (...) {
         Close();

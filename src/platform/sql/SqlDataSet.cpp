@@ -38,7 +38,7 @@ void TSqlDataSet::BindFields(const TSqlStatement& statement, int firstColumn) {
         if (field->FieldKind() != fkData)
             continue;
         if (!columnOf.contains(field))
-            throw EDatabaseError(QString("Field '%1' not found").arg(field->FieldName()));
+            throw EFieldNotFound(field->FieldName());
         columns_.emplace_back(field, columnOf[field]);
     }
 }

@@ -107,7 +107,7 @@ void TSqlTable::UseOrder(const QStringList& columns) {
     for (const QString& column : columns) {
         const auto isText = columnIsText_.constFind(column.toUpper());
         if (isText == columnIsText_.constEnd())
-            throw EDatabaseError(QString("Field '%1' not found").arg(column));
+            throw EFieldNotFound(column);
         orderBy += QString(*isText ? "sort_key(%1), " : "%1, ").arg(QuotedName(column));
     }
     orderBy_ = orderBy + "rowid";
@@ -201,7 +201,8 @@ int TSqlTable::StoredCount() {
 }
 
 std::optional<TRecord> TSqlTable::RecordAt(int position) {
-    if (position == 0 && !IdsAreCurrent())
+    // An index can give the first row at once, but not in the order of texts: that takes the whole pass anyway.
+    if (position == 0 && !IdsAreCurrent() && !columnIsText_.value(orderColumns_.value(0).toUpper()))
         return SelectFirst(Selection());
     const auto listed = [&] { return position < std::ssize(Ids()); };
     if (!listed())

@@ -28,10 +28,10 @@ TEST_F(SqlTable, BehavesLikeAPlainList) {
 }
 
 TEST_F(SqlTable, SortsAndSearchesTextsInRussianWithoutRegardToCase) {
-    AddGames({"яшин", "Жук", "ёж", "Ель", {}, "ЁЛКА", "ежов", "Abel", "100%", "жук"});
+    AddGames({"яшин", "Жук", "ёж", "Ель", {}, "ЁЛКА", "ежов", "Abel", "100%", "жук", "Ária", "№1", "abc"});
     games.Open();
     games.SetIndexFieldNames("name");
-    EXPECT_EQ(Column(games, "NAME"), ",100%,Abel,ежов,Ель,ёж,ЁЛКА,Жук,жук,яшин");
+    EXPECT_EQ(Column(games, "NAME"), ",100%,abc,Abel,Ária,ежов,Ель,ёж,ЁЛКА,Жук,жук,яшин,№1");
 
     const struct {
         QVariant name;
@@ -47,7 +47,7 @@ TEST_F(SqlTable, SortsAndSearchesTextsInRussianWithoutRegardToCase) {
     for (const auto& c : cases) {
         games.Last();
         EXPECT_EQ(games.Locate("NAME", c.name, c.options), c.id != 0) << &c - cases;
-        EXPECT_EQ(games.FieldValues("ID"), c.id != 0 ? c.id : 1) << &c - cases;
+        EXPECT_EQ(games.FieldValues("ID"), c.id != 0 ? c.id : 12) << &c - cases;
     }
 
     EXPECT_THROW(games.SetIndexFieldNames("NAME); DROP"), EDatabaseError);
