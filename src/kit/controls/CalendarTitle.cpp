@@ -43,7 +43,6 @@ TCalendarTitle::TCalendarTitle(TKitCalendar& calendar, int height, int buttonSid
     const int margin = (height - buttonSide) / 2;
     row->setContentsMargins(margin, 0, margin, 0);
     row->setSpacing(1);
-    row->addStrut(height);
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
         auto* button = buttons_[i] = new TKitTimerSpeedButton(this);
         button->setFixedSize(buttonSide, buttonSide);
@@ -53,6 +52,7 @@ TCalendarTitle::TCalendarTitle(TKitCalendar& calendar, int height, int buttonSid
         row->addWidget(button);
     }
     row->insertWidget(2, caption_, 1);
+    row->addStrut(height);
 
     connect(&calendar, &TKitCalendar::OnChange, this, &TCalendarTitle::CalendarChange);
     CalendarChange();

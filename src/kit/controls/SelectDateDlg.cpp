@@ -17,13 +17,13 @@ constexpr int StepButtonSide = 16;
 constexpr int ButtonHeight = 21;
 // Whole cells with their lines and border, which with these margins make a dialog of 222 by 154 pixels.
 constexpr QSize CalendarSize(218, 106);
-constexpr QMargins CalendarMargins(2, 2, 2, 3);
+constexpr QMargins PanelMargins(2, 0, 2, 2);
 
 }  // namespace
 
 TSelectDateDlg::TSelectDateDlg()
     : calendar_(new TKitCalendar(this)), title_(new TCalendarTitle(*calendar_, TitleHeight, StepButtonSide, this)) {
-    setWindowFlags(Qt::Dialog);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(DefaultDateDialogTitle);
     setFont(QApplication::font("QMessageBox"));
     SetBorderStyle(bsToolWindow);
@@ -33,7 +33,7 @@ TSelectDateDlg::TSelectDateDlg()
     calendar_->OnKeyDown = [this](int& key, Qt::KeyboardModifiers modifiers) { FormKeyDown(key, modifiers); };
     connect(calendar_, &TKitCalendar::OnDblClick, this, &TSelectDateDlg::CalendarDblClick);
     auto* middle = new QHBoxLayout;
-    middle->setContentsMargins(CalendarMargins);
+    middle->setContentsMargins(PanelMargins);
     middle->addWidget(calendar_);
 
     auto* column = new QVBoxLayout(this);
@@ -48,7 +48,7 @@ TSelectDateDlg::TSelectDateDlg()
 
 QLayout* TSelectDateDlg::CreateButtons() {
     auto* row = new QHBoxLayout;
-    row->setContentsMargins(CalendarMargins.left(), 0, CalendarMargins.right(), 0);
+    row->setContentsMargins(PanelMargins + QMargins(0, 1, 0, 0));
     row->setSpacing(2);
     const auto add = [&](const QString& caption, TModalResult result) {
         auto* button = new QPushButton(caption, this);

@@ -38,18 +38,6 @@ void CopyParentImage(const QWidget& control, QPainter& painter) {
     }
 }
 
-QPixmap WithTransparentColor(const QPixmap& bitmap, TColor transparent) {
-    if (transparent == clNone || bitmap.isNull())
-        return bitmap;
-    QImage image = bitmap.toImage().convertToFormat(QImage::Format_ARGB32);
-    const QRgb key = transparent == clDefault ? image.pixel(0, image.height() - 1) : transparent.ToQColor().rgb();
-    for (int y = 0; y < image.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        std::replace(row, row + image.width(), key, qRgba(0, 0, 0, 0));
-    }
-    return QPixmap::fromImage(image);
-}
-
 void StretchBltTransparent(QPainter& painter, const QRect& target, const QPixmap& bitmap, const QRect& source,
                            TColor transparent) {
     const qreal scale = bitmap.devicePixelRatio();

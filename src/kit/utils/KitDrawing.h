@@ -23,9 +23,6 @@ enum TVertAlignment { vaTopJustify, vaCenter, vaBottomJustify };
 // control's top left corner. Within a paint event, hand it a painter on an off-screen picture.
 void CopyParentImage(const QWidget& control, QPainter& painter);
 
-// The bitmap with the pixels of one colour made transparent: clDefault means the colour of its bottom-left pixel,
-// clNone no colour.
-QPixmap WithTransparentColor(const QPixmap& bitmap, TColor transparent);
 // Source rectangles are in device-independent pixels, as the targets are.
 void StretchBltTransparent(QPainter& painter, const QRect& target, const QPixmap& bitmap, const QRect& source,
                            TColor transparent);

@@ -1,5 +1,7 @@
 #include "platform/ui/Pictures.h"
 
+#include <algorithm>
+
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPixmapCache>
@@ -63,4 +65,16 @@ QPixmap Embossed(const QPixmap& glyph, TColor highlight, TColor shadow) {
     painter.drawImage(0, 0, Strokes(glyph, shadow.ToQColor()));
     painter.end();
     return result;
+}
+
+QPixmap WithTransparentColor(const QPixmap& bitmap, TColor transparent) {
+    if (transparent == clNone || bitmap.isNull())
+        return bitmap;
+    QImage image = bitmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = transparent == clDefault ? image.pixel(0, image.height() - 1) : transparent.ToQColor().rgb();
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::replace(row, row + image.width(), key, qRgba(0, 0, 0, 0));
+    }
+    return QPixmap::fromImage(image);
 }

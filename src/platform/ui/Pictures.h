@@ -16,3 +16,7 @@ QCursor SvgCursor(const QString& fileName, QPoint hotSpot = {16, 16});
 
 // The look of a disabled glyph: its dark strokes in the shadow colour, over a highlight one pixel right and down.
 QPixmap Embossed(const QPixmap& glyph, TColor highlight = clBtnHighlight, TColor shadow = clBtnShadow);
+
+// The bitmap with the pixels of one colour made transparent: clDefault means the colour of its bottom-left pixel,
+// clNone no colour.
+QPixmap WithTransparentColor(const QPixmap& bitmap, TColor transparent);

@@ -142,6 +142,14 @@ TEST_F(DateEdit, ThePopupIsWorkedByMouse) {
     EXPECT_FALSE(edit.isReadOnly());
 }
 
+TEST_F(DateEdit, ThePopupShowsASixthWeekWithoutScrolling) {
+    edit.SetDate(ToDateTime(QDate(2026, 3, 31)));
+    user::Click(edit.Button());
+    EXPECT_EQ(Calendar().Row(), 6);
+    EXPECT_EQ(Calendar().TopRow(), 1);
+    EXPECT_EQ(Calendar().VisibleColCount(), 7);
+}
+
 TEST_F(DateEdit, ThePopupIsWorkedByKeys) {
     const std::pair<Qt::Key, QDate> endings[] = {
         {Qt::Key_Escape, {2004, 3, 15}}, {Qt::Key_Return, {2005, 2, 23}}, {Qt::Key_Tab, {2005, 2, 23}}};

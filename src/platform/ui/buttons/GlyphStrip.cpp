@@ -10,29 +10,17 @@
 
 namespace {
 
-template <class TMap>
-QPixmap MapPixels(const QPixmap& picture, TMap map) {
-    QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+QPixmap Greyed(const QPixmap& glyph) {
+    const QRgb face = clBtnFace.ToQColor().rgb();
+    QImage image = glyph.toImage().convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        std::transform(row, row + image.width(), row, map);
+        std::transform(row, row + image.width(), row, [face](QRgb pixel) {
+            const int grey = (77 * qRed(pixel) + 150 * qGreen(pixel) + 29 * qBlue(pixel)) >> 8;
+            return pixel == face ? pixel : qRgba(grey, grey, grey, qAlpha(pixel));
+        });
     }
     return QPixmap::fromImage(image);
-}
-
-QPixmap WithTransparency(const QPixmap& picture) {
-    if (picture.hasAlphaChannel())
-        return picture;
-    const QRgb ground = picture.toImage().pixel(0, picture.height() - 1);
-    return MapPixels(picture, [ground](QRgb pixel) { return pixel == ground ? qRgba(0, 0, 0, 0) : pixel; });
-}
-
-QPixmap Greyed(const QPixmap& image) {
-    const QRgb face = clBtnFace.ToQColor().rgb();
-    return MapPixels(image, [face](QRgb pixel) {
-        const int grey = (77 * qRed(pixel) + 150 * qGreen(pixel) + 29 * qBlue(pixel)) >> 8;
-        return pixel == face ? pixel : qRgba(grey, grey, grey, qAlpha(pixel));
-    });
 }
 
 }  // namespace
@@ -74,8 +62,8 @@ QPixmap TGlyphStrip::Image(TGlyphState state) const {
 QPixmap TGlyphStrip::MakeImage(TGlyphState state) const {
     const bool supplied = int(state) < numGlyphs_;
     const int width = picture_.width() / numGlyphs_;
-    const QPixmap image =
-        WithTransparency(picture_).copy(supplied ? int(state) * width : 0, 0, width, picture_.height());
+    const QPixmap whole = WithTransparentColor(picture_, picture_.hasAlphaChannel() ? clNone : clDefault);
+    const QPixmap image = whole.copy(supplied ? int(state) * width : 0, 0, width, picture_.height());
     if (!supplied && state == TGlyphState::Disabled)
         return Embossed(image);
     if (!supplied && state == TGlyphState::Inactive)

@@ -21,9 +21,9 @@ void TDBEdit::SetReadOnly(bool readOnly) {
 void TDBEdit::ShowField() {
     const TField* field = Field();
     const QString value = !field ? QString() : entered_ ? field->Text() : field->DisplayText();
-    // A value that another program has made too long is still shown whole.
     const bool limited = field && field->IsString() && field->Size() > 0;
-    const int limit = limited ? std::max(field->Size(), int(value.size())) : std::numeric_limits<short>::max();
+    // A value that another program has made too long is still shown whole.
+    const int limit = std::max(limited ? field->Size() : int(std::numeric_limits<short>::max()), int(value.size()));
     if (limit != maxLength())
         setMaxLength(limit);
     if (value != text()) {
