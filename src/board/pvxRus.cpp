@@ -80,6 +80,11 @@ QString TpvxCustomBoard::GetStartPositionText() const {
     return start ? TextOf(*start) : QString();
 }
 
+QString TpvxCustomBoard::GetFinalPositionText() const {
+    return History().empty() ? GetPositionText()
+                             : TextOf(PositionAfter(History().back().Position, History().back().Move));
+}
+
 void TpvxCustomBoard::SetSideToMove(TSide side) {
     controller_.EditPosition([side](TPosition& position) { position.Side = side; });
 }

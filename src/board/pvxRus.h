@@ -65,6 +65,8 @@ public:
     // Both in the stored form of 33 characters; the start is empty for a new game from the initial position.
     QString GetPositionText() const;
     QString GetStartPositionText() const;
+    // The position after the whole history, with the half-moves that were taken back.
+    QString GetFinalPositionText() const;
 
     // In set-up mode this only stores the mode, for the Play that follows.
     void SetGameMode(TGameMode mode) { controller_.SetGameMode(mode); }

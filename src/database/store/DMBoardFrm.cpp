@@ -1,0 +1,167 @@
+#include "database/store/DMBoardFrm.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "database/store/OpeningBook.h"
+#include "database/store/TableFields.h"
+
+namespace {
+
+constexpr const char* DatabaseFile = "morvandel.mdb";
+
+// The outer joins keep a game whose opening, category or result has been deleted.
+QString FindPositionSql(const QString& positionColumn) {
+    return QString(R"(
+        SELECT GAME.ID, TOURNAMENT, PLACE, TOUR, DATE_TIME, YEAR, WHITE_PLAYER, BLACK_PLAYER,
+               DEBUT.NAME AS "DEBUT.NAME", CATEGORY.NAME AS "CATEGORY.NAME", RESULT.NAME AS "RESULT.NAME", MOVE_NUM
+        FROM GAME_MOVES
+        JOIN GAME ON GAME.ID = GAME_MOVES.GAME_ID
+        LEFT JOIN DEBUT ON DEBUT.ID = GAME.DEBUT_ID
+        LEFT JOIN CATEGORY ON CATEGORY.ID = GAME.CATEGORY_ID
+        LEFT JOIN RESULT ON RESULT.ID = GAME.RESULT_ID
+        WHERE %1 = :BOARD)")
+        .arg(positionColumn);
+}
+
+}  // namespace
+
+bool TdmBoard::ExistsIn(const QString& folder) {
+    return QFileInfo::exists(QDir(folder).filePath(DatabaseFile));
+}
+
+TdmBoard::TdmBoard(const QString& folder, TDataSet& journal)
+    : qryFindWhitePosition(dbMorvandel, FindPositionSql("WHITE_POSITION")),
+      qryFindBlackPosition(dbMorvandel, FindPositionSql("BLACK_POSITION")),
+      journal_(journal) {
+    setObjectName("dmBoard");
+    DefineTableFields(*this);
+    tblDebut.SetIndexName("NAME_INDEX");
+    tblBoard.SetIndexName("OPEN_INDEX");
+    tblGameMoves.SetIndexFieldNames("GAME_ID, MOVE_NUM");
+    tblGameMoves.SetMasterSource(&dsGame, "ID", "GAME_ID");
+    tblSourceList.SetIndexFieldNames("GAME_ID");
+    tblSourceList.SetMasterSource(&dsGame, "ID", "GAME_ID");
+    connect(&tblDebut, &TDataSet::BeforePost, this, &TdmBoard::tblDebutBeforePost);
+    try {
+        OpenDatabase(folder);
+        OpenEndgames(folder);
+        DatabaseOpen = true;
+    } catch (const Exception&) {
+        for (TSqlConnection* connection : {&dbMorvandel, &dbCount02, &dbCount03, &dbCount04})
+            connection->Close();
+    }
+}
+
+void TdmBoard::OpenDatabase(const QString& folder) {
+    dbMorvandel.Open(QDir(folder).filePath(DatabaseFile));
+    // The working copy is this program's own table, which hides the file's. So neither a crash nor a second running
+    // program can put another game into it, and it can be made while the file is locked or read-only.
+    dbMorvandel.Execute("CREATE TEMP TABLE TMP_MOVE AS SELECT * FROM main.TMP_MOVE LIMIT 0");
+    for (TSqlTable* table : {&tblScore, &tblTmpMove, &tblOpening, &tblBoard, &tblDebut, &tblResult, &tblCategory,
+                             &tblSource, &tblSourceList, &tblGame, &tblGameMoves}) {
+        table->Open();
+    }
+    qryMaxCount.Open();
+    // No data set would notice that this table is missing.
+    dbMorvandel.Execute("SELECT GAME_ID, POSITION FROM GAME_END LIMIT 0");
+}
+
+void TdmBoard::OpenEndgames(const QString& folder) {
+    const std::pair<const char*, TSqlTable*> endgames[] = {
+        {"COUNT02.mdb", &tblBoard02}, {"COUNT03.mdb", &tblBoard03}, {"COUNT04.mdb", &tblBoard04}};
+    for (const auto& [name, table] : endgames) {
+        const QString fileName = QDir(folder).filePath(name);
+        if (!QFileInfo::exists(fileName))
+            continue;
+        table->Connection().Open(fileName, TSqlAccess::ReadOnly);
+        table->SetIndexName("BOARD_INDEX");
+        table->Open();
+    }
+}
+
+void TdmBoard::tblDebutBeforePost() {
+    if (tblDebut.State() != dsInsert)
+        return;
+    qryMaxDebutID.Requery();
+    tblDebut.FieldByName("ID")->SetAsInteger(qryMaxDebutID.FieldByName("MAX_ID")->AsInteger() + 1);
+}
+
+void TdmBoard::CopyMovesToTmpMove(int score) {
+    if (!tblTmpMove.IsEmpty())
+        return;
+    TMoveRows rows = ReadMoveRows(journal_);
+    const QString addRow = QString("INSERT INTO TMP_MOVE (%1, ID) VALUES (?, ?, ?, ?, ?, ?, ?, ?)").arg(MoveRowColumns);
+    // The data set learns of the rows only when all are there, so those of an attempt that failed are not seen.
+    cmdEmtyTmpMove.Execute();
+    for (int done = 0; TMoveRow & row : rows) {
+        for (TSavedHalfMove* move : {&row.White, &row.Black}) {
+            if (score != 0 && !move->FromBook)
+                move->Mark = score;
+        }
+        dbMorvandel.Execute(addRow, MoveRowValues(row) << ++done);
+        if (ProgressBar)
+            ProgressBar(done, int(rows.size()));
+    }
+    tblTmpMove.First();
+}
+
+void TdmBoard::EmptyTmpMove() {
+    if (!dbMorvandel.Connected())
+        return;
+    tblTmpMove.Close();
+    cmdEmtyTmpMove.Execute();
+    tblTmpMove.Open();
+}
+
+void TdmBoard::SaveLineToBook(int debutId, const QString& finalPosition) {
+    SaveGame(false, true, {.DebutID = debutId}, finalPosition);
+}
+
+void TdmBoard::SaveGame(bool saveDB, bool saveDebut, const TGameDetails& details, const QString& finalPosition) {
+    // What the user has edited is posted now, so that a rollback does not take it away.
+    const TMoveRows moves = ReadMoveRows(tblTmpMove);
+    if (saveDB) {
+        CheckLengths(details);
+        tblGame.CheckBrowseMode();
+    }
+    TSqlTransaction transaction(dbMorvandel);
+    if (saveDB)
+        tblGame.Locate("ID", AddGameToStore(dbMorvandel, details, moves, finalPosition, ProgressBar));
+    if (saveDebut)
+        AddLineToBook(dbMorvandel, moves, details.DebutID, finalPosition, ProgressBar);
+    transaction.Commit();
+}
+
+// SQLite itself lets a text of any length into a column.
+void TdmBoard::CheckLengths(const TGameDetails& details) const {
+    const std::pair<const char*, const QString&> texts[] = {{"WHITE_PLAYER", details.WhitePlayer},
+                                                            {"BLACK_PLAYER", details.BlackPlayer},
+                                                            {"TOURNAMENT", details.Tournament},
+                                                            {"PLACE", details.Place}};
+    for (const auto& [name, text] : texts) {
+        if (const int size = tblGame.FieldByName(name)->Size(); text.size() > size)
+            throw EDatabaseError(QString("Текст \"%2\" слишком длинный: допустимая длина %1").arg(size).arg(text));
+    }
+}
+
+TStoredGame TdmBoard::BuildGameText() {
+    return ReadStoredGame(dbMorvandel, tblGame.FieldByName("ID")->Value().toLongLong(), ReadMoveRows(tblGameMoves));
+}
+
+std::optional<TBookMove> TdmBoard::MarkBookMove(const QString& position, const QString& move) {
+    markedMove_.reset();
+    const QVariant openingId = tblOpening.Lookup("BOARD", position, "ID");
+    if (!openingId.isValid())
+        return std::nullopt;
+    const QVariantList row =
+        tblBoard.Lookup("OPENING_ID;MOVE", QVariantList{openingId, move}, "ID;SCORE_ID;DEBUT_ID;DEBUT_NAME").toList();
+    if (row.isEmpty())
+        return std::nullopt;
+    markedMove_ = row[0].toLongLong();
+    return TBookMove{row[1].toInt(), row[2].toInt(), row[3].toString()};
+}
+
+bool TdmBoard::GoToMarkedMove() {
+    return markedMove_ && tblBoard.Locate("ID", *markedMove_);
+}

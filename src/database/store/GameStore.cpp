@@ -1,0 +1,58 @@
+#include "database/store/GameStore.h"
+
+#include "platform/sql/SqlStatement.h"
+
+namespace {
+
+std::optional<QString> EndOfGame(const TMoveRows& moves, const QString& finalPosition) {
+    if (moves.empty())
+        return std::nullopt;
+    const TMoveRow& last = moves.back();
+    return PositionAfterHalfMove(last.Black.IsMove() ? last.Black : last.White, finalPosition);
+}
+
+}  // namespace
+
+qint64 AddGameToStore(TSqlConnection& connection, const TGameDetails& details, const TMoveRows& moves,
+                      const QString& finalPosition, const TProgress& progress) {
+    connection.Execute(
+        "INSERT INTO GAME (WHITE_PLAYER, BLACK_PLAYER, TOURNAMENT, PLACE, CATEGORY_ID, DEBUT_ID, RESULT_ID, TOUR,"
+        " DATE_TIME, YEAR, COMMENT) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        {details.WhitePlayer, details.BlackPlayer, details.Tournament, details.Place, details.CategoryID,
+         details.DebutID, details.ResultID, details.Tour, details.DateTime, DateOf(details.DateTime).year(),
+         details.Comment});
+    const qint64 gameId = connection.LastInsertId();
+    if (details.Page != 0 || details.Diagram != 0) {
+        connection.Execute("INSERT INTO SOURCE_LIST (GAME_ID, SOURCE_ID, PAGE, DIAGRAM) VALUES (?, ?, ?, ?)",
+                           {gameId, details.SourceID, details.Page, details.Diagram});
+    }
+    const QString addRow =
+        QString("INSERT INTO GAME_MOVES (%1, GAME_ID) VALUES (?, ?, ?, ?, ?, ?, ?, ?)").arg(MoveRowColumns);
+    for (int done = 0; const TMoveRow& row : moves) {
+        connection.Execute(addRow, MoveRowValues(row) << gameId);
+        if (progress)
+            progress(++done, int(moves.size()));
+    }
+    if (const std::optional<QString> end = EndOfGame(moves, finalPosition))
+        connection.Execute("INSERT INTO GAME_END (GAME_ID, POSITION) VALUES (?, ?)", {gameId, *end});
+    return gameId;
+}
+
+TStoredGame ReadStoredGame(TSqlConnection& connection, qint64 gameId, const TMoveRows& moves) {
+    TStoredGame game;
+    if (moves.empty())
+        return game;
+    const TMoveRow& first = moves.front();
+    game.StartPosition = first.White.Position;
+    // Until black has moved, the position is only in white's empty half-move, under white's digit.
+    if (first.White.Text.contains("..."))
+        game.StartPosition = first.Black.IsMove() ? first.Black.Position : first.White.Position.left(32) + '2';
+    for (const TMoveRow& row : moves) {
+        game.GameText += MoveEntryText(row);
+        game.Positions << row.White.Position << row.Black.Position;
+    }
+    if (!moves.back().Black.IsMove())
+        game.Positions.removeLast();
+    game.Positions << connection.SelectValue("SELECT POSITION FROM GAME_END WHERE GAME_ID = ?", {gameId}).toString();
+    return game;
+}
