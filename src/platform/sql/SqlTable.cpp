@@ -134,6 +134,10 @@ TDataSource* TSqlTable::MasterSource() const {
     return masterLink_->DataSource();
 }
 
+bool TSqlTable::CanModify() const {
+    return !MasterSource() || (masterLink_->Active() && masterLink_->DataSet()->Bookmark());
+}
+
 void TSqlTable::FollowMaster() {
     const QVariant key = masterLink_->Active() ? masterLink_->DataSet()->FieldValues(masterFields_) : QVariant();
     if (key != masterKey_)

@@ -30,6 +30,8 @@ public:
     // records those values.
     void SetMasterSource(TDataSource* source, const QString& masterFields, const QString& detailFields);
     TDataSource* MasterSource() const override;
+    // False for a detail whose master stands on no stored record: a new row would belong to nobody.
+    bool CanModify() const override;
 
 private:
     class TMasterLink;

@@ -79,6 +79,7 @@ TEST_F(SqlTable, DetailFollowsItsMasterAndPostsBeforeItMoves) {
     moves.SetMasterSource(&gameSource, "ID", "GAME_ID");
     moves.Open();
     EXPECT_TRUE(moves.IsEmpty());
+    EXPECT_THROW(moves.Append(), EDatabaseError);
     games.Open();
     EXPECT_EQ(Column(moves, "NUM"), "1,2");
     EXPECT_TRUE(moves.Seek({1, 1}));
