@@ -86,8 +86,8 @@ void TDBNavigator::BtnClick(TNavigateBtn button) {
         return;
     // A button that went on repeating a move that fails would show the failure again and again.
     auto release = qScopeGuard([&] { buttons_[button]->setDown(false); });
-    if (Active())
-        (DataSet()->*Commands[button].command)();
+    if (const auto command = Commands[button].command; Active())
+        (DataSet()->*command)();
     release.dismiss();
 }
 
