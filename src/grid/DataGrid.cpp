@@ -3,9 +3,9 @@
 #include <QContextMenuEvent>
 
 #include "grid/columns/CellEditing.h"
+#include "grid/editors/DataGridInplaceEdit.h"
 #include "grid/painting/GridPainter.h"
 #include "platform/ui/grid/GridDataLink.h"
-#include "platform/ui/grid/InplaceEdit.h"
 
 namespace grid {
 
@@ -290,6 +290,10 @@ void TCustomDataGrid::DrawDataCell(QPainter& painter, const QRect& rect, TField*
 
 bool TCustomDataGrid::CanEditRow() const {
     return ActiveDataSet() && (allowedOperations_.testFlag(alopUpdate) || ActiveDataSet()->State() == dsInsert);
+}
+
+TInplaceEdit* TCustomDataGrid::CreateEditor() {
+    return new TDataGridInplaceEdit(*this);
 }
 
 bool TCustomDataGrid::CanEditShow() {

@@ -237,6 +237,7 @@ protected:
     void DrawCell(QPainter& painter, int col, int row, const QRect& rect, TGridDrawState state) override;
     QColor LineColor(int col, int row, Qt::Orientation line) const override;
 
+    TInplaceEdit* CreateEditor() override;
     bool CanEditShow() override;
     bool CanEditModify() override;
     bool CanEditAcceptKey(QChar key) const override;

@@ -1,4 +1,4 @@
-// Mouse, wheel, keys and timers for the tests of the editors.
+// Mouse, wheel and timers for the tests of the editors.
 #pragma once
 
 #include <QApplication>
@@ -20,14 +20,6 @@ inline void TurnWheelDown(QWidget* widget, int notches = 1) {
     QWheelEvent event(point, widget->mapToGlobal(point), {}, {0, -notches * QWheelEvent::DefaultDeltasPerStep}, {}, {},
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(widget, &event);
-}
-
-// QTest types Latin letters only. Each character goes to whatever has the keyboard by then.
-inline void TypeText(const QString& text) {
-    for (const QChar character : text) {
-        QKeyEvent event(QEvent::KeyPress, character.toUpper().unicode(), {}, QString(character));
-        QApplication::sendEvent(QApplication::focusWidget(), &event);
-    }
 }
 
 // Lets the owner's timer run out now; returns its interval, or -1 when it was not running.
