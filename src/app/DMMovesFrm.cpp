@@ -1,12 +1,5 @@
 #include "app/DMMovesFrm.h"
 
-namespace {
-
-constexpr int White = 1;
-constexpr int Black = 2;
-
-}  // namespace
-
 TdmMoves::TdmMoves() {
     setObjectName("dmMoves");
     tblMoves.setObjectName("tblMoves");
@@ -75,9 +68,9 @@ void TdmMoves::TruncateUndoneMoves(int keptHalfMoves) {
     }
     if (keptHalfMoves % 2 != 0) {
         EditRow(keptRows);
-        Field(THalfMoveField::Text, Black).Clear();
-        Field(THalfMoveField::Mark, Black).SetAsInteger(0);
-        WriteState({.Color = Black}, false);
+        Field(THalfMoveField::Text, BlackColor).Clear();
+        Field(THalfMoveField::Mark, BlackColor).SetAsInteger(0);
+        WriteState({.Color = BlackColor}, false);
         tblMoves.Post();
     }
 }
@@ -99,7 +92,7 @@ void TdmMoves::WriteState(const THalfMove& move, bool undone) {
 
 // Whoever copies the journal may count on both marks being numbers.
 void TdmMoves::tblMovesAfterPost() {
-    for (const int color : {White, Black}) {
+    for (const int color : {WhiteColor, BlackColor}) {
         if (TField& mark = Field(THalfMoveField::Mark, color); mark.IsNull()) {
             tblMoves.Edit();
             mark.SetAsInteger(0);

@@ -7,12 +7,15 @@
 #include "kit/data/KitMemoryData.h"
 #include "platform/data/DataSource.h"
 
+inline constexpr int WhiteColor = 1;
+inline constexpr int BlackColor = 2;
+
 // A half-move as the board reports it.
 struct THalfMove {
     QString Text{};
     QString Position{};  // Before the half-move, with the mover's digit.
     int MoveNum = 0;
-    int Color = 0;  // 1 for white, 2 for black.
+    int Color = WhiteColor;
 };
 
 // A half-move's field is the one at this index plus its colour.

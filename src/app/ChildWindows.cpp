@@ -1,0 +1,122 @@
+#include "app/ChildWindows.h"
+
+#include <utility>
+
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "app/BoardLook.h"
+#include "app/FreePlace.h"
+
+namespace {
+
+constexpr int TicksPerAnalysis = 10;
+
+}  // namespace
+
+TChildWindows::TChildWindows(QMdiArea& area, TMainActions& actions, TpvxBoard& board, TdmMoves& dmMoves,
+                             QString settingsFile)
+    : area_(area), actions_(actions), board_(board), dmMoves_(dmMoves), settingsFile_(std::move(settingsFile)) {
+    actions.SetHandler({actWindowMove, actWindowTime, actWindowHashe, actWindowAccount, actWindowInfo},
+                       [this] { ShowChildWindows(); });
+    connect(&board, &TpvxBoard::OnTimer, this, &TChildWindows::BoardTimer);
+    connect(&board, &TpvxBoard::OnBoardChange, this, &TChildWindows::UpdateValueColor);
+}
+
+TChildWindows::~TChildWindows() {
+    // Each while its frame is still whole, since that has the placement.
+    for (const QMdiSubWindow* frame : area_.subWindowList())
+        delete frame->widget();
+}
+
+template <class TWindow, class... TArguments>
+bool TChildWindows::Follow(TActionId action, TWindow*& window, TArguments&... arguments) {
+    if (actions_.Checked(action) == (window != nullptr))
+        return false;
+    if (window) {
+        window->Close();
+        return false;
+    }
+    window = new TWindow(area_, arguments...);
+    connect(window, &TForm::OnClose, this, [this, action, &window] {
+        actions_[action].setChecked(false);
+        window = nullptr;
+    });
+    Open(*window);
+    return true;
+}
+
+void TChildWindows::ShowChildWindows() {
+    if (Follow(actWindowMove, MoveForm, dmMoves_))
+        MoveForm->CopyMarkFonts(board_);
+    if (Follow(actWindowTime, TimeForm))
+        UpdateClocks();
+    if (Follow(actWindowHashe, HasheForm))
+        board_.FillAnalysisGrid(HasheForm->StringGrid);
+    Follow(actWindowAccount, AccountForm);
+    if (Follow(actWindowInfo, InfoForm))
+        InfoForm->ShowHeader(header_);
+}
+
+// A placement in the settings file replaces the one that is found here.
+void TChildWindows::Open(TChildForm& window) {
+    QList<QRect> others;
+    for (const QMdiSubWindow* frame : area_.subWindowList()) {
+        if (!frame->isHidden())
+            others << frame->geometry();
+    }
+    QWidget& frame = *window.Frame();
+    frame.ensurePolished();
+    const QRect room = area_.viewport()->rect();
+    const QSize size = frame.sizeHint().boundedTo(room.size()).expandedTo(frame.minimumSizeHint());
+    frame.setGeometry({FindFreePlace(size, room, LargestBoardRect(board_), others), size});
+
+    window.Storage->SetIniFileName(settingsFile_);
+    window.show();
+}
+
+void TChildWindows::SetHeader(const TGameHeader& header) {
+    header_ = header;
+    if (InfoForm)
+        InfoForm->ShowHeader(header_);
+}
+
+void TChildWindows::ShowDebutName(const QString& name) {
+    if (MoveForm)
+        MoveForm->ShowDebutName(name);
+}
+
+void TChildWindows::BoardTimer() {
+    UpdateClocks();
+    UpdateAnalysisGrid();
+    UpdateStatistics();
+}
+
+void TChildWindows::UpdateClocks() {
+    if (TimeForm)
+        TimeForm->ShowTimes(board_.WhiteTime(), board_.BlackTime());
+}
+
+void TChildWindows::UpdateAnalysisGrid() {
+    timerCount_ = qMin(timerCount_ + 1, TicksPerAnalysis);
+    if (timerCount_ == TicksPerAnalysis && HasheForm) {
+        board_.FillAnalysisGrid(HasheForm->StringGrid);
+        timerCount_ = 0;
+    }
+}
+
+void TChildWindows::UpdateStatistics() {
+    if (!AccountForm)
+        return;
+    AccountForm->lbCount->setText(QString::number(board_.GetCount()));
+    AccountForm->lbDepth->setNum(board_.GetDepth());
+    AccountForm->lbValue->setNum(board_.GetValue());
+    AccountForm->lbMove->setText(board_.GetBestMoveText());
+    AccountForm->lbDBCount->setNum(board_.GetDBCount());
+}
+
+void TChildWindows::UpdateValueColor() {
+    if (AccountForm)
+        SetTextColor(*AccountForm->lbValue, board_.GetValue() >= 0 ? clGreen : clBlue);
+}

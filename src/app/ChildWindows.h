@@ -1,0 +1,54 @@
+// Opens and closes the five windows inside the main window as their actions say, and keeps what they show up to date.
+#pragma once
+
+#include <QObject>
+
+#include "app/AccountFrm.h"
+#include "app/GameHeader.h"
+#include "app/HasheFrm.h"
+#include "app/InfoFrm.h"
+#include "app/MainActions.h"
+#include "app/MoveFrm.h"
+#include "app/TimeFrm.h"
+
+class TChildWindows : public QObject {
+public:
+    TChildWindows(QMdiArea& area, TMainActions& actions, TpvxBoard& board, TdmMoves& dmMoves, QString settingsFile);
+    // The windows that are still open save their placements.
+    ~TChildWindows() override;
+
+    void ShowChildWindows();
+
+    // The header of the game on the board; it is kept while its window is closed.
+    const TGameHeader& Header() const { return header_; }
+    void SetHeader(const TGameHeader& header);
+    // Does nothing while the moves window is closed.
+    void ShowDebutName(const QString& name);
+
+    // Each is null while its window is closed.
+    TMoveForm* MoveForm = nullptr;
+    TTimeForm* TimeForm = nullptr;
+    THasheForm* HasheForm = nullptr;
+    TAccountForm* AccountForm = nullptr;
+    TInfoForm* InfoForm = nullptr;
+
+private:
+    // True when the window has just been opened.
+    template <class TWindow, class... TArguments>
+    bool Follow(TActionId action, TWindow*& window, TArguments&... arguments);
+    void Open(TChildForm& window);
+
+    void BoardTimer();
+    void UpdateClocks();
+    void UpdateAnalysisGrid();
+    void UpdateStatistics();
+    void UpdateValueColor();
+
+    QMdiArea& area_;
+    TMainActions& actions_;
+    TpvxBoard& board_;
+    TdmMoves& dmMoves_;
+    QString settingsFile_;
+    TGameHeader header_;
+    int timerCount_ = 0;  // Ticks since the search table was last shown.
+};

@@ -1,0 +1,9 @@
+// Finds the place for a window that is opened for the first time.
+#pragma once
+
+#include <QList>
+#include <QRect>
+
+// The corner at which a window of that size lies inside the room and covers as little as possible of the board and the
+// other windows. Among equal places, those beside the board come first, and then the nearest.
+QPoint FindFreePlace(QSize size, const QRect& room, const QRect& board, const QList<QRect>& windows);

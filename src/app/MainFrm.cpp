@@ -1,0 +1,138 @@
+#include "app/MainFrm.h"
+
+#include <functional>
+#include <iterator>
+#include <utility>
+
+#include <QDesktopServices>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusTipEvent>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "app/MainMenus.h"
+#include "app/StoredProps.h"
+#include "app/pvxVerInfo.h"
+#include "platform/ui/Application.h"
+
+TMainForm::TMainForm(const TProgramFolder& folder) : TForm(nullptr, fsMDIForm), Folder(folder) {
+    setObjectName("MainForm");
+    setWindowTitle(GetInternalName() + " v. " + GetVersionText());
+    Application().SetTitle(windowTitle());
+    Application().SetMainForm(this);
+    QApplication::setWindowIcon(QIcon(":/icons/morvandel.svg"));
+    TrayIcon.SetIcon(windowIcon());
+    TrayIcon.SetHint(windowTitle());
+
+    Board.setObjectName("Board");
+    SetDefaultLook(Board);
+    CreateLayout();
+    ConnectActions();
+
+    fsMain.setObjectName("fsMain");
+    fsMain.SetIniFileName(Folder.SettingsFile());
+    fsMain.SetStoredProps(MainFormStoredProps());
+
+    connect(this, &TForm::OnActivate, this, &TMainForm::FormActivate);
+    connect(this, &TForm::OnCloseQuery, &Board, &TpvxBoard::StopGame);
+    Loaded();
+}
+
+TMainForm::~TMainForm() {
+    Destroying();
+}
+
+void TMainForm::CreateLayout() {
+    Area.setBackground(clMedGray.ToQColor());
+    // The menus keep the desktop's font.
+    const QFont font = TFont("MS Sans Serif", -11).ToQFont();
+    Area.setFont(font);
+    StatusBar.setFont(font);
+    for (const TAction* action : Actions.All())
+        StatusBar.MakeRoomFor(TStatusPanel::Hint, action->statusTip());
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
+    layout->setMenuBar(CreateMainMenu(Actions));
+    layout->addWidget(CreateToolBar(Actions));
+    layout->addWidget(&Area, 1);
+    layout->addWidget(&StatusBar);
+    resize(599, 419);
+}
+
+void TMainForm::ConnectActions() {
+    const std::pair<TActionId, std::function<void()>> handlers[] = {
+        {actExit, [this] { Close(); }},
+        {actMovePrev, [this] { Board.MovePrev(); }},
+        {actMoveNext, [this] { Board.MoveNext(); }},
+        {actMoveRepeat, [this] { Board.MoveRepeat(); }},
+        {actBoardStartBoard, [this] { Board.StartBoard(); }},
+        {actBoardEmptyBoard, [this] { Board.EmptyBoard(); }},
+        {actSettingThink, [this] { Board.MoveNow(); }},
+        {actSettingCommon, [this] { SettingForm.Execute(Board, Windows.MoveForm); }},
+        {actTimeSet, [this] { actTimeSetExecute(); }},
+        {actHelpHelp, [this] { actHelpHelpExecute(); }},
+        {actHelpAbout, [this] { AboutForm.ShowModal(); }},
+    };
+    for (const auto& [action, handler] : handlers)
+        Actions[action].OnExecute = handler;
+}
+
+bool TMainForm::event(QEvent* event) {
+    if (event->type() != QEvent::StatusTip)
+        return TForm::event(event);
+    StatusBar.SetText(TStatusPanel::Hint, static_cast<QStatusTipEvent*>(event)->tip());
+    return true;
+}
+
+void TMainForm::FormActivate() {
+    if (std::exchange(firstActivate_, false))
+        RunStartUpStep(0);
+}
+
+// The storage has restored the check marks. Between the steps the window is painted and answers the user.
+void TMainForm::RunStartUpStep(std::size_t index) {
+    const struct {
+        int asterisks;
+        std::function<void()> run;
+    } steps[] = {
+        {1,
+         [this] {
+             Settings.ApplyBoardView();
+             KeepBoardInReach(Board, screen()->availableVirtualSize());
+         }},
+        {2, [this] { Settings.ApplyHashSize(); }},
+        {4, [this] { Settings.ApplyUseDB(); }},
+        {5, [this] { Settings.ApplyTimeOnMove(); }},
+        {7, [this] { Windows.ShowChildWindows(); }},
+        {8, [this] { Settings.ApplyGameMode(); }},
+        {10, [this] { UpdateDBActions(); }},
+        {0, [this] { emit OnReady(); }},
+    };
+    // Asked for first, so that a step that fails does not cost the others.
+    if (index + 1 < std::size(steps))
+        QTimer::singleShot(0, this, [this, index] { RunStartUpStep(index + 1); });
+    StatusBar.SetText(TStatusPanel::Hint, QString(steps[index].asterisks, '*'));
+    steps[index].run();
+}
+
+void TMainForm::UpdateDBActions() {
+    const bool databaseOpen = false;
+    Actions.SetEnabled({actSettingDB, actGameSaveDebut, actGameSaveParty, actDBSearchPosition, actDBChangeScore,
+                        actDBGameList, actDBEdit},
+                       databaseOpen);
+}
+
+void TMainForm::actTimeSetExecute() {
+    if (SetTimeForm.ShowModal() == mrOk)
+        Board.SetTimeOnMove(SetTimeForm.TimeOnMove());
+}
+
+void TMainForm::actHelpHelpExecute() const {
+    if (QFile::exists(Folder.HelpPage()))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(Folder.HelpPage()));
+}

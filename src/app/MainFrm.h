@@ -1,0 +1,65 @@
+// The program's frame window. It only puts the parts together: each of them handles its own actions and events.
+#pragma once
+
+#include <QMdiArea>
+
+#include "app/AboutFrm.h"
+#include "app/BoardEvents.h"
+#include "app/BoardSettings.h"
+#include "app/ChildWindows.h"
+#include "app/DMMovesFrm.h"
+#include "app/GameCommands.h"
+#include "app/MainActions.h"
+#include "app/ProgramFolder.h"
+#include "app/SetTimeFrm.h"
+#include "app/SettingFrm.h"
+#include "app/StatusBar.h"
+#include "app/TrayMinimizer.h"
+#include "board/pvxRus.h"
+#include "kit/settings/FormStorage.h"
+#include "kit/utils/KitTray.h"
+#include "platform/ui/Form.h"
+
+class TMainForm : public TForm {
+    Q_OBJECT
+
+public:
+    explicit TMainForm(const TProgramFolder& folder);
+    ~TMainForm() override;
+
+    // Each part may use those above it.
+    const TProgramFolder Folder;
+    TMainActions Actions{this};
+    TStatusBar StatusBar{this};
+    QMdiArea Area{this};
+    TpvxBoard Board{Area.viewport()};
+    TdmMoves dmMoves;
+    TBoardSettings Settings{*this, Actions, Board};
+    TChildWindows Windows{Area, Actions, Board, dmMoves, Folder.SettingsFile()};
+    TBoardEvents Events{Board, Actions, dmMoves, Windows, StatusBar};
+    TGameCommands GameCommands{Actions, Board, Settings, Windows};
+    TSettingForm SettingForm{this};
+    TSetTimeForm SetTimeForm{this, Folder.SettingsFile()};
+    TAboutForm AboutForm{this};
+    kit::TFormStorage fsMain{this};
+    kit::TKitTrayIcon TrayIcon{this};
+
+signals:
+    // The first activation has applied all the stored settings.
+    void OnReady();
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void CreateLayout();
+    void ConnectActions();
+    void FormActivate();
+    void RunStartUpStep(std::size_t index);
+    void UpdateDBActions();
+    void actTimeSetExecute();
+    void actHelpHelpExecute() const;
+
+    TTrayMinimizer minimizer_{*this, TrayIcon};
+    bool firstActivate_ = true;
+};
