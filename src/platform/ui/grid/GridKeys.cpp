@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 
+#include "platform/ui/Application.h"
 #include "platform/ui/grid/CustomGrid.h"
 
 namespace {
@@ -26,7 +27,7 @@ int PlainKey(const QKeyEvent& event) {
 
 std::optional<QChar> OfferKey(const TCustomGrid& grid, const QKeyEvent& event,
                               const std::function<bool(int, Qt::KeyboardModifiers)>& keyDown,
-                              const std::function<bool(QChar)>& keyPress) {
+                              const std::function<bool(QChar)>& keyPress) try {
     // A character composed of several keys comes with the key 0.
     if (int key = PlainKey(event)) {
         const Qt::KeyboardModifiers modifiers =
@@ -44,4 +45,8 @@ std::optional<QChar> OfferKey(const TCustomGrid& grid, const QKeyEvent& event,
     if (character.isNull() || keyPress(character))
         return std::nullopt;
     return character;
+} catch (const Exception& failure) {
+    // A refused text is an everyday failure, and Qt's delivery of keys does not clean up behind an exception.
+    Application().HandleException(failure);
+    return std::nullopt;
 }
