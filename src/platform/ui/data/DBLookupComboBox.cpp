@@ -1,7 +1,8 @@
 #include "platform/ui/data/DBLookupComboBox.h"
 
-#include <QScopeGuard>
 #include <QWheelEvent>
+
+#include "platform/ui/Application.h"
 
 TDBLookupComboBox::TDBLookupComboBox(QWidget* parent) : QComboBox(parent) {
     setFocusPolicy(Qt::StrongFocus);
@@ -50,9 +51,13 @@ void TDBLookupComboBox::Choose(int index) {
     if (index == IndexOfField())
         return;
     const QVariant key = itemData(index);
-    const auto showOutcome = qScopeGuard([this] { setCurrentIndex(IndexOfField()); });
-    if (link_.Edit())
-        link_.DataSet()->SetFieldValues(Field()->KeyFields(), key);
+    try {
+        if (link_.Edit())
+            link_.DataSet()->SetFieldValues(Field()->KeyFields(), key);
+    } catch (const Exception& failure) {
+        Application().HandleException(failure);
+    }
+    setCurrentIndex(IndexOfField());
 }
 
 void TDBLookupComboBox::showPopup() {

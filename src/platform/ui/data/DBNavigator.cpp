@@ -3,7 +3,6 @@
 #include <functional>
 
 #include <QHBoxLayout>
-#include <QScopeGuard>
 #include <QToolButton>
 
 #include "platform/ui/Application.h"
@@ -33,7 +32,7 @@ bool CanBeginEdit(const TDataSet& dataSet) {
 const struct {
     const char* glyph;
     const char* hint;
-    void (TDataSet::*command)();
+    std::function<void(TDataSet&)> command;
     std::function<bool(const TDataSet&)> enabled;
 } Commands[] = {
     {"first", "Первая запись", &TDataSet::First, NotAtStart},
@@ -84,11 +83,14 @@ void TDBNavigator::SetVisibleButtons(const QList<TNavigateBtn>& buttons) {
 void TDBNavigator::BtnClick(TNavigateBtn button) {
     if (button == nbDelete && !ConfirmDelete())
         return;
-    // A button that went on repeating a move that fails would show the failure again and again.
-    auto release = qScopeGuard([&] { buttons_[button]->setDown(false); });
-    if (const auto command = Commands[button].command; Active())
-        (DataSet()->*command)();
-    release.dismiss();
+    try {
+        if (Active())
+            Commands[button].command(*DataSet());
+    } catch (const Exception& failure) {
+        // Held down, the button would go on repeating what fails.
+        buttons_[button]->setDown(false);
+        Application().HandleException(failure);
+    }
 }
 
 void TDBNavigator::UpdateButtons() {

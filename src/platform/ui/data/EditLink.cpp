@@ -2,8 +2,9 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QScopeGuard>
 #include <QScopedValueRollback>
+
+#include "platform/ui/Application.h"
 
 TEditLink::TEditLink(QLineEdit& edit, std::function<void()> showField) {
     connect(this, &TEditLink::OnDataChange, this, [this, showField = std::move(showField)] {
@@ -20,12 +21,15 @@ TEditLink::TEditLink(QLineEdit& edit, std::function<void()> showField) {
 }
 
 void TEditLink::TextEdited() {
-    auto takeBack = qScopeGuard([this] { Reset(); });
-    const QScopedValueRollback starting(startingEdit_, true);
-    if (Edit()) {
-        SetModified();
-        takeBack.dismiss();
+    try {
+        const QScopedValueRollback starting(startingEdit_, true);
+        if (Edit())
+            return SetModified();
+    } catch (const Exception& failure) {
+        // The line edit is in the middle of its change and cannot be unwound.
+        Application().HandleException(failure);
     }
+    Reset();
 }
 
 bool TEditLink::UsesKey(const QKeyEvent& event) {
