@@ -30,7 +30,7 @@ TCustomDataGrid::~TCustomDataGrid() {
 void TCustomDataGrid::Loaded() {
     if (!loading_)
         return;
-    for (TColumn* column : columns_->Items())
+    for (TColumn* column : Columns().Items())
         column->SetBaseWidth(column->Width());
     loading_ = false;
     LayoutChanged();
@@ -65,14 +65,21 @@ TDataSet* TCustomDataGrid::DataSet() const {
     return DataLink().DataSet();
 }
 
+TDataGridColumns& TCustomDataGrid::Columns() const {
+    // Not in the constructor, where a descendant's CreateColumns would not be reached.
+    if (!columns_)
+        columns_ = const_cast<TCustomDataGrid*>(this)->CreateColumns();
+    return *columns_;
+}
+
 TField* TCustomDataGrid::ColumnField(int dataCol) const {
     const TColumn* column = ColumnAt(dataCol);
     return column ? column->Field() : nullptr;
 }
 
 void TCustomDataGrid::LinkActive(bool active) {
-    if (columns_->State() == TColumnsState::Customized)
-        columns_->Rebind();
+    if (Columns().State() == TColumnsState::Customized)
+        Columns().Rebind();
     TRecordGrid::LinkActive(active);
     selection_.Clear();
     sumList_.SetDataSet(DataSet());
@@ -113,11 +120,11 @@ bool TCustomDataGrid::CanAppend() const {
 void TCustomDataGrid::SetSumList(const TDataGridSumList& source) {
     if (&source == &sumList_)
         return;
-    for (const TColumn* column : columns_->Items())
+    for (const TColumn* column : Columns().Items())
         std::ranges::for_each(column->AllFooters(), &TColumnFooter::DropTotal);
     sumList_.Assign(source);
     sumList_.SetDataSet(DataSet());
-    sumList_.SumCollection().Update([this] { columns_->UpdateFooterTotals(); });
+    sumList_.SumCollection().Update([this] { Columns().UpdateFooterTotals(); });
 }
 
 void TCustomDataGrid::SetOptions(TDBGridOptions options) {
@@ -171,8 +178,7 @@ void TCustomDataGrid::SetDrawMemoText(bool draw) {
 
 void TCustomDataGrid::SetTitleImages(TImageList* images) {
     titleImages_ = images;
-    if (images)
-        connect(images, &QObject::destroyed, this, &TCustomGrid::Invalidate, Qt::UniqueConnection);
+    RepaintWhenGone(*this, images);
     LayoutChanged();
 }
 
@@ -180,7 +186,7 @@ void TCustomDataGrid::ChangeScale(int multiplier, int divisor) {
     if (multiplier == divisor || multiplier <= 0 || divisor <= 0)
         return;
     const TLayoutBatch batch(*this);
-    columns_->ChangeScale(multiplier, divisor);
+    Columns().ChangeScale(multiplier, divisor);
     look_.ChangeScale(multiplier, divisor);
 }
 
@@ -216,7 +222,7 @@ void TCustomDataGrid::RowHeightsChanged() {
 void TCustomDataGrid::ColumnMoved(int from, int to) {
     from -= IndicatorOffset();
     to -= IndicatorOffset();
-    (*columns_)[from].SetIndex(to);
+    Columns()[from].SetIndex(to);
     emit OnColumnMoved(from, to);
 }
 
@@ -260,10 +266,10 @@ void TCustomDataGrid::SortMarkingChanged() {
 }
 
 void TCustomDataGrid::CheckButton(int dataCol, bool& enabled) {
-    if (!columns_->Holds(dataCol))
+    if (!Columns().Holds(dataCol))
         enabled = false;
     else if (OnCheckButton)
-        OnCheckButton(dataCol, (*columns_)[dataCol], enabled);
+        OnCheckButton(dataCol, Columns()[dataCol], enabled);
 }
 
 void TCustomDataGrid::GetCellParams(TColumn& column, TFont& font, TColor& background, TGridDrawState state) {

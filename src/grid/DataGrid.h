@@ -44,12 +44,12 @@ public:
     TDataSet* DataSet() const;
     TField* ColumnField(int dataCol) const override;
 
-    TDataGridColumns& Columns() const { return *columns_; }
+    TDataGridColumns& Columns() const;
     TColumnDefValues& ColumnDefValues() { return columnDefValues_; }
-    TColumnsList VisibleColumns() const { return columns_->Visible(); }
-    TColumnsList SortMarkedColumns() const { return columns_->SortMarked(); }
+    TColumnsList VisibleColumns() const { return Columns().Visible(); }
+    TColumnsList SortMarkedColumns() const { return Columns().SortMarked(); }
     // Null for an index that is no column.
-    TColumn* ColumnAt(int dataCol) const { return columns_->Holds(dataCol) ? &(*columns_)[dataCol] : nullptr; }
+    TColumn* ColumnAt(int dataCol) const { return Columns().Holds(dataCol) ? &Columns()[dataCol] : nullptr; }
     TColumn* SelectedColumn() const { return ColumnAt(SelectedIndex()); }
     TDataGridSumList& SumList() { return sumList_; }
     // Footers get back the totals that the copy takes from them.
@@ -211,6 +211,7 @@ signals:
     void OnSumListRecalcAll();
 
 protected:
+    virtual std::unique_ptr<TDataGridColumns> CreateColumns() { return std::make_unique<TDataGridColumns>(this); }
     virtual void DefineFieldMap() { layout_.DefineFieldMap(); }
     virtual void SetColumnAttributes() { layout_.SetColumnAttributes(); }
 
@@ -279,7 +280,7 @@ private:
     TGridLayout layout_{*this};
     TColumnDefValues columnDefValues_{this};
     TDataGridSumList sumList_;
-    std::unique_ptr<TDataGridColumns> columns_ = std::make_unique<TDataGridColumns>(this);
+    mutable std::unique_ptr<TDataGridColumns> columns_;
     TDataGridSelection selection_{*this};
     TDataGridScrollBar horzScrollBar_{*this, Qt::Horizontal};
     TDataGridScrollBar vertScrollBar_{*this, Qt::Vertical};

@@ -11,7 +11,16 @@ void ScaleFont(TFont& font, int multiplier, int divisor) {
     font.SetSize(MulDiv(font.Size(), multiplier, divisor));
 }
 
-TGridLook::TGridLook(TCustomDataGrid& grid) : grid_(grid), titleFont_(*grid.Font()), footerFont_(*grid.Font()) {
+void RepaintWhenGone(TCustomDataGrid& grid, const TImageList* images) {
+    // The viewport, not the grid: a list that the grid owns goes when little is left of the grid.
+    if (images) {
+        QObject::connect(images, &QObject::destroyed, grid.viewport(), qOverload<>(&QWidget::update),
+                         Qt::UniqueConnection);
+    }
+}
+
+TGridLook::TGridLook(TCustomDataGrid& grid)
+    : grid_(grid), titleFont_(*grid.Font()), footerFont_(*grid.Font()), followed_(*grid.Font()) {
     QObject::connect(&titleFont_, &TFont::OnChange, &grid, [this] { OwnFontChanged(grid_.Has(dgTitles)); });
     QObject::connect(&footerFont_, &TFont::OnChange, &grid, [this] { OwnFontChanged(grid_.FooterRowCount() > 0); });
     UpdateBorder();
@@ -33,14 +42,18 @@ void TGridLook::FontChanged() {
     if (ParentFont()) {
         for (TFont* font : {&titleFont_, &footerFont_}) {
             const QSignalBlocker following(font);
-            *font = *grid_.Font();
+            // Being put into its window must not cost a loading grid the fonts that it has just been given.
+            if (!grid_.IsLoading() || *font == followed_)
+                *font = *grid_.Font();
         }
+        followed_ = *grid_.Font();
     }
     grid_.LayoutChanged();
 }
 
 void TGridLook::OwnFontChanged(bool shows) {
-    SetParentFont(false);
+    if (!grid_.IsLoading())
+        SetParentFont(false);
     if (shows)
         grid_.LayoutChanged();
 }

@@ -6,12 +6,15 @@
 #include "platform/ui/Form.h"
 
 class QEvent;
+class TImageList;
 
 namespace grid {
 
 class TCustomDataGrid;
 
 void ScaleFont(TFont& font, int multiplier, int divisor);
+// Takes null for no list.
+void RepaintWhenGone(TCustomDataGrid& grid, const TImageList* images);
 
 class TGridLook {
 public:
@@ -48,6 +51,8 @@ private:
     TCustomDataGrid& grid_;
     mutable TFont titleFont_;
     mutable TFont footerFont_;
+    // The font last taken from the parent.
+    TFont followed_;
     TColor footerColor_ = clWindow;
     TBorderStyle borderStyle_ = bsSingle;
     bool parentColor_ = false;

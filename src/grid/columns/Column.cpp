@@ -69,11 +69,7 @@ void TColumn::SetIndex(int index) {
 }
 
 void TColumn::Changed() {
-    collection_.Update(this);
-}
-
-void TColumn::AllChanged() {
-    collection_.Update(nullptr);
+    collection_.Update();
 }
 
 void TColumn::RepaintGrid() {
@@ -100,7 +96,7 @@ void TColumn::Assign(const TColumn& source) {
     own_.checkboxes = source.own_.checkboxes;
     own_.wordWrap = source.own_.wordWrap;
     if (source.own_.width || LimitWidth(Width()) != Width())
-        SetWidth(source.own_.width.value_or(LimitWidth(Width())));
+        own_.width = source.own_.width.value_or(LimitWidth(Width()));
     if (source.own_.alignment)
         SetAlignment(source.Alignment());
     if (source.own_.readOnly)
@@ -244,19 +240,18 @@ int TColumn::Width() const {
 }
 
 void TColumn::SetWidth(int width) {
-    if (width != -1) {
-        // Nothing is laid out before the field and the column agree.
-        TField* field = WriteThroughField();
-        std::optional<TLayoutBatch> batch;
-        if (field) {
-            batch.emplace(*Grid());
-            const QFontMetrics metrics(Font()->ToQFont());
-            field->SetDisplayWidth((width + metrics.averageCharWidth() / 2 - 3) / DigitWidth(metrics));
-        }
-        if (own_.width || width != DefaultWidth())
-            own_.width = BoundWidth(width, minWidth_, maxWidth_);
+    const TColumnsBatch batch(collection_);
+    if (width == -1)
+        return;
+    const int before = Width();
+    if (TField* field = WriteThroughField()) {
+        const QFontMetrics metrics(Font()->ToQFont());
+        field->SetDisplayWidth((width + metrics.averageCharWidth() / 2 - 3) / DigitWidth(metrics));
     }
-    Changed();
+    if (own_.width || width != DefaultWidth())
+        own_.width = BoundWidth(width, minWidth_, maxWidth_);
+    if (Grid())
+        Grid()->Layout().WidthSet(*this, before);
 }
 
 void TColumn::SetMinWidth(int width) {
@@ -281,12 +276,12 @@ void TColumn::SetAutoFitColWidth(bool fit) {
     const TColumnsBatch batch(collection_);
     autoFitColWidth_ = fit;
     if (Grid() && Grid()->AutoFitColWidths() && !Grid()->IsLoading())
-        SetWidth(baseWidth_);
+        own_.width = LimitWidth(baseWidth_);
 }
 
 void TColumn::SetVisible(bool visible) {
     if (Store(visible_, visible))
-        AllChanged();
+        Changed();
 }
 
 TAlignment TColumn::Alignment() const {
@@ -437,8 +432,8 @@ void TColumn::SetNotInKeyListIndex(int index) {
 
 void TColumn::SetImageList(TImageList* images) {
     imageList_ = images;
-    if (images && Grid())
-        QObject::connect(images, &QObject::destroyed, Grid(), &TCustomGrid::Invalidate, Qt::UniqueConnection);
+    if (Grid())
+        RepaintWhenGone(*Grid(), images);
     RepaintGrid();
 }
 

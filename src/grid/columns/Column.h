@@ -46,9 +46,7 @@ public:
     virtual void RestoreDefaults();
     TColumnProps AssignedProps() const;
     const TColumnDefValues& Defaults() const;
-    // Tell the grid that this column has changed, or that all must be laid out again.
     virtual void Changed();
-    void AllChanged();
 
     QString FieldName() const { return fieldName_; }
     void SetFieldName(const QString& name);

@@ -10,7 +10,7 @@ namespace grid {
 TColumnTitle::TColumnTitle(TColumn& column)
     : column_(column),
       font_([&column] { return column.Grid() ? column.Grid()->TitleFont() : column.Font(); },
-            [&column] { column.AllChanged(); }) {}
+            [&column] { column.Changed(); }) {}
 
 void TColumnTitle::Assign(const TColumnTitle& source) {
     if (source.own_.alignment)
@@ -29,10 +29,9 @@ void TColumnTitle::Assign(const TColumnTitle& source) {
 }
 
 void TColumnTitle::RestoreDefaults() {
-    const bool hadFont = font_.Assigned();
     own_ = {};
     font_.RestoreDefault();
-    hadFont ? column_.AllChanged() : column_.Changed();
+    column_.Changed();
 }
 
 TColumnProps TColumnTitle::AssignedProps() const {
@@ -118,7 +117,7 @@ bool TColumnTitle::ToolTips() const {
 
 void TColumnTitle::SetImageIndex(int index) {
     if (Store(imageIndex_, index))
-        column_.AllChanged();
+        column_.Changed();
 }
 
 bool TColumnTitle::ShowsImage() const {
@@ -155,7 +154,7 @@ void TColumnTitle::ClearOtherMarkers() {
 void TColumnTitle::SetSortMarker(TColumnSortMarker marker) {
     if (!Store(sortMarker_, marker) || GridIsLoading())
         return;
-    TCustomDataGrid* grid = column_.Grid();
+    const TCustomDataGrid* grid = column_.Grid();
     if (marker == smNone) {
         Unmark();
     } else if (!grid || !grid->Has(dghMultiSortMarking)) {
@@ -164,9 +163,6 @@ void TColumnTitle::SetSortMarker(TColumnSortMarker marker) {
     } else if (sortIndex_ == 0) {
         sortIndex_ = 1 + int(column_.Collection().SortMarked().size());
     }
-    // The other titles' markers and numbers may have changed too.
-    if (grid)
-        grid->Invalidate();
     column_.Changed();
 }
 
@@ -181,7 +177,7 @@ void TColumnTitle::SetSortIndex(int index) {
     for (TColumnTitle* other : Others()) {
         if (other->sortIndex_ == index) {
             std::swap(other->sortIndex_, sortIndex_);
-            column_.AllChanged();
+            column_.Changed();
             return;
         }
     }

@@ -92,7 +92,7 @@ void TDataGridColumns::Move(int from, int to) {
         std::rotate(first + from, first + from + 1, first + to + 1);
     else
         std::rotate(first + to, first + from, first + from + 1);
-    Update(nullptr);
+    Update();
 }
 
 void TDataGridColumns::Assign(const TDataGridColumns& source) {
@@ -114,9 +114,9 @@ void TDataGridColumns::EndUpdate() {
         grid_->EndLayout();
 }
 
-void TDataGridColumns::Update(TColumn* column) {
+void TDataGridColumns::Update() {
     if (grid_)
-        column ? grid_->Layout().ColumnChanged(*column) : grid_->LayoutChanged();
+        grid_->LayoutChanged();
 }
 
 void TDataGridColumns::MirrorFields(const QList<TField*>& fields) {

@@ -43,8 +43,9 @@ public:
     // Changes between the two are passed on as one. Use TColumnsBatch.
     void BeginUpdate();
     void EndUpdate();
-    // One column has changed, or any when null.
-    void Update(TColumn* column);
+    // A column has changed. Nearly anything about it may alter a width, a title's height or a tab stop, and a layout
+    // costs less than the repaint that follows, so the grid is laid out.
+    void Update();
 
     // Brings the default columns into line with the fields that the grid shows, keeping those that are there already.
     // Without fields one empty column remains.

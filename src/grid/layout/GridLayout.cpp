@@ -296,13 +296,10 @@ void TGridLayout::Resized() {
     grid_.UpdateActive();
 }
 
-void TGridLayout::ColumnChanged(TColumn& column) {
-    if (grid_.IsLoading() || layoutLock_ > 0)
-        return;
-    const int rawWidth = grid_.ColWidth(column.Index() + grid_.IndicatorOffset());
-    if (grid_.AutoFitColWidths() && column.Visible() && column.AutoFitColWidth() && rawWidth != column.Width())
-        ResizeShare(grid_.VisibleColumns(), column, rawWidth, column.Width(), false);
-    Changed();
+void TGridLayout::WidthSet(TColumn& column, int before) {
+    if (grid_.AutoFitColWidths() && !grid_.IsLoading() && column.Visible() && column.AutoFitColWidth() &&
+        column.Width() != before)
+        ResizeShare(grid_.VisibleColumns(), column, before, column.Width(), false);
 }
 
 void TGridLayout::ColumnsRemoved() {

@@ -49,7 +49,8 @@ public:
 
     // What the grid passes on.
     void Resized();
-    void ColumnChanged(TColumn& column);
+    // The program has set a width; under fitting it becomes the column's share.
+    void WidthSet(TColumn& column, int before);
     // Lets go of the columns at once, as the next layout may be far off.
     void ColumnsRemoved();
     // The columns take over the raw widths, which the user has changed.

@@ -1,0 +1,103 @@
+#include <random>
+
+#include <QScrollBar>
+
+#include "GridFixture.h"
+
+namespace grid {
+namespace {
+
+class Footers : public TGridFixture {
+protected:
+    Footers() {
+        UseColumns({"FEE"});
+        grid.SetFooterRowCount(1);
+        grid.SumList().SetActive(true);
+    }
+
+    int TotalCount() { return grid.SumList().SumCollection().Count(); }
+    QString Text(int row = 0) const { return grid.GetFooterValue(row, Column(0)); }
+};
+
+TEST_F(Footers, EachValueTypeHasItsText) {
+    const struct {
+        TFooterValueType type;
+        const char* field;
+        const char* text;
+        int totals;
+    } cases[] = {
+        {fvtSum, "", "12,75", 1},        {fvtAvg, "", "3,1875", 1},
+        {fvtAvg, "YEAR", "1992", 1},     {fvtCount, "FEE", "5", 1},
+        {fvtStaticText, "", "Итого", 0}, {fvtFieldValue, "NAME", "Иванов", 0},
+        {fvtFieldValue, "", "", 0},      {fvtNon, "", "", 0},
+    };
+    TColumnFooter& footer = Column(0).Footer();
+    footer.SetValue("Итого");
+    for (const auto& [type, field, text, totals] : cases) {
+        footer.SetValueType(fvtNon);
+        footer.SetFieldName(field);
+        footer.SetValueType(type);
+        EXPECT_EQ(Text(), text);
+        EXPECT_EQ(TotalCount(), totals);
+    }
+    footer.SetValueType(fvtSum);
+    Field("FEE").SetDisplayFormat("0.000");
+    EXPECT_EQ(Text(), "12,750");
+    Column(0).SetFieldName("YEAR");
+    EXPECT_EQ(Text(), "9960");
+}
+
+TEST_F(Footers, TotalsComeAndGoWithTheirFooters) {
+    Column(0).Footers().Add().SetValueType(fvtSum);
+    Column(0).Footers().Add().SetValueType(fvtCount);
+    grid.Columns().Add().Assign(Column(0));
+    EXPECT_EQ(TotalCount(), 4);
+    grid.Columns().Delete(0);
+    Column(0).Footers().Delete(1);
+    EXPECT_EQ(TotalCount(), 1);
+
+    TDataGridSumList other;
+    other.SetActive(true);
+    grid.SetSumList(other);
+    EXPECT_EQ(Text(), "12,75");
+    grid.SumList().SumCollection().Clear();
+    EXPECT_EQ(Text(), "0");
+}
+
+TEST_F(Footers, RunningTotalsEqualAFullRecalculationAfterRandomEdits) {
+    for (const TFooterValueType type : {fvtSum, fvtAvg, fvtCount})
+        Column(0).Footers().Add().SetValueType(type);
+    const auto texts = [&] { return QStringList{Text(0), Text(1), Text(2)}; };
+    std::mt19937 random(1);
+    for (int step = 0; step < 400; ++step) {
+        games.MoveBy(int(random() % 9) - 4);
+        const auto action = random() % 5;
+        if (action == 0 && !games.IsEmpty()) {
+            games.Delete();
+        } else {
+            action < 3 ? games.Insert() : games.Edit();
+            Field("FEE").SetValue(random() % 4 == 0 ? QVariant() : QVariant(int(random() % 2000 - 1000) / 7.0));
+            random() % 5 == 0 ? games.Cancel() : games.Post();
+        }
+        if (step % 20 == 19) {
+            const QStringList running = texts();
+            grid.SumList().RecalcAll();
+            ASSERT_EQ(running, texts()) << step;
+        }
+    }
+}
+
+TEST_F(Footers, VirtualRecordsGiveAFilteredTableAnExactScrollBar) {
+    FillUpTo(100);
+    user.Open({200, 200});
+    games.SetOnFilterRecord([&] { return Field("YEAR").AsInteger() % 2 == 0; });
+    games.SetFiltered(true);
+    EXPECT_EQ(grid.verticalScrollBar()->maximum(), 4);
+    grid.SumList().SetVirtualRecords(true);
+    games.MoveBy(20);
+    EXPECT_EQ(grid.verticalScrollBar()->maximum(), 51);
+    EXPECT_EQ(grid.verticalScrollBar()->value(), 21);
+}
+
+}  // namespace
+}  // namespace grid

@@ -1,0 +1,259 @@
+#include <QScrollBar>
+
+#include "GridFixture.h"
+#include "platform/sql/SqlConnection.h"
+#include "platform/sql/SqlTable.h"
+#include "platform/ui/grid/GridDataLink.h"
+#include "platform/ui/grid/InplaceEdit.h"
+
+namespace grid {
+namespace {
+
+class GridLayout : public TGridFixture {
+protected:
+    int LineHeight() const { return QFontMetrics(grid.Font()->ToQFont()).height(); }
+    int UsedWidth() const { return grid.ColAxis().TotalExtent(); }
+    void DragBorder(int col, int distance) {
+        const QPoint border(grid.CellRect(col, 0).right() + 1, 5);
+        user.Drag(border, border + QPoint(distance, 0));
+    }
+    void UseFittedColumns(const std::vector<int>& widths) {
+        UseColumns(QStringList{"NAME", "YEAR", "FEE"}.mid(0, qsizetype(widths.size())));
+        for (size_t index = 0; index < widths.size(); ++index)
+            Column(int(index)).SetWidth(widths[index]);
+        grid.SetAutoFitColWidths(true);
+    }
+};
+
+TEST_F(GridLayout, RowAndTitleHeightsFollowTheProperties) {
+    EXPECT_EQ(grid.DefaultRowHeight(), LineHeight() + 4);
+    EXPECT_EQ(grid.RowHeight(0), LineHeight() + 4);
+    grid.SetFlat(true);
+    EXPECT_EQ(grid.DefaultRowHeight(), LineHeight() + 2);
+    EXPECT_EQ(grid.RowHeight(0), LineHeight() + 2);
+
+    grid.SetFlat(false);
+    grid.SetRowLines(1);
+    grid.SetRowHeight(2);
+    Enable(dghFitRowHeightToText);
+    EXPECT_EQ(grid.DefaultRowHeight(), LineHeight() + 4);
+    EXPECT_EQ(grid.RowHeight(), 4);
+    EXPECT_FALSE(grid.Layout().CanWrapLines());
+    grid.SetRowLines(2);
+    EXPECT_TRUE(grid.Layout().CanWrapLines());
+
+    grid.SetTitleLines(2);
+    const int twoLines = grid.RowHeight(0);
+    EXPECT_GT(twoLines, 2 * LineHeight());
+    grid.SetTitleHeight(5);
+    EXPECT_EQ(grid.RowHeight(0), twoLines + 5);
+}
+
+TEST_F(GridLayout, MultiLevelTitlesGrowWithTheirBandsAndWrappedLines) {
+    UseColumns({"NAME", "YEAR"});
+    Column(0).Title().SetCaption("A|x|1");
+    Column(1).Title().SetCaption("x|2");
+    grid.SetUseMultiTitle(true);
+    const int level = LineHeight() + grid.VTitleMargin();
+    EXPECT_EQ(grid.RowHeight(0), 3 * level - 1);
+    EXPECT_EQ(grid.Layout().TitleRect(1).top(), level);
+
+    Column(0).Title().SetCaption("Долгое название");
+    Column(0).SetWidth(20);
+    Column(1).SetVisible(false);
+    EXPECT_EQ(grid.RowHeight(0), level + LineHeight() - 1);
+}
+
+TEST_F(GridLayout, HiddenColumnsKeepTheirRawPlaceAndLoseTheCurrentCell) {
+    UseColumns({"NAME", "YEAR", "FEE", "SCORE"});
+    grid.SetSelectedIndex(1);
+    Column(1).SetVisible(false);
+    Column(2).SetReadOnly(true);
+    EXPECT_EQ(grid.ColWidth(2), -1);
+    EXPECT_EQ(grid.SelectedIndex(), 0);
+    EXPECT_EQ((std::vector{grid.TabStop(1), grid.TabStop(2), grid.TabStop(3), grid.TabStop(4)}),
+              (std::vector{true, false, false, true}));
+
+    grid.SetSelectedIndex(2);
+    grid.SetOptions(grid.Options() & ~(dgColLines | dgIndicator | dgTitles));
+    EXPECT_EQ(grid.ColWidth(1), 0);
+    EXPECT_EQ(user.Current(), (TGridCoord{2, 0}));
+    grid.SetFrozenCols(1);
+    grid.SetFrozenCols(-1);
+    EXPECT_EQ(grid.FixedCols(), 2);
+}
+
+TEST_F(GridLayout, FittedColumnsFillTheClientWidthWhateverChangesIt) {
+    UseFittedColumns({100, 300});
+    user.Open({400, 200});
+    EXPECT_EQ(UsedWidth(), grid.ClientWidth());
+    EXPECT_NEAR(Column(1).Width(), 3 * Column(0).Width(), 2);
+
+    const int withBar = grid.ClientWidth();
+    grid.VertScrollBar().SetVisible(false);
+    EXPECT_GT(grid.ClientWidth(), withBar);
+    EXPECT_EQ(UsedWidth(), grid.ClientWidth());
+    grid.VertScrollBar().SetVisible(true);
+    games.EmptyTable();
+    EXPECT_GT(grid.ClientWidth(), withBar);
+    EXPECT_EQ(UsedWidth(), grid.ClientWidth());
+    grid.resize(250, 200);
+    EXPECT_EQ(UsedWidth(), grid.ClientWidth());
+
+    grid.SetMinAutoFitWidth(600);
+    EXPECT_EQ(UsedWidth(), 600);
+    EXPECT_FALSE(grid.HorzScrollBar().IsShown());
+    grid.SetAutoFitColWidths(false);
+    EXPECT_EQ((std::pair{Column(0).Width(), Column(1).Width()}), (std::pair{100, 300}));
+    EXPECT_TRUE(grid.horizontalScrollBar()->isVisible());
+}
+
+TEST_F(GridLayout, FittingSurvivesHavingNothingToShare) {
+    UseFittedColumns({0, 0});
+    user.Open({400, 200});
+    EXPECT_EQ(UsedWidth(), grid.ClientWidth());
+    Column(0).SetAutoFitColWidth(false);
+    Column(1).SetVisible(false);
+    EXPECT_EQ(Column(0).Width(), 0);
+    Column(0).SetVisible(false);
+    EXPECT_FALSE(grid.grab().isNull());
+}
+
+TEST_F(GridLayout, AFittedColumnGrowsAtItsNeighboursCost) {
+    UseFittedColumns({1000, 1000, 1000});
+    user.Open({400, 200});
+    const int width = Column(0).Width();
+    const int last = Column(2).Width();
+    DragBorder(1, 40);
+    EXPECT_NEAR(Column(0).Width(), width + 40, 1);
+    EXPECT_NEAR(Column(2).Width(), last, 1);
+    Column(0).SetWidth(60);
+    EXPECT_NEAR(Column(0).Width(), 60, 1);
+    EXPECT_NEAR(Column(2).Width(), last, 1);
+    EXPECT_EQ(UsedWidth(), grid.ClientWidth());
+}
+
+TEST_F(GridLayout, WhatTheUserDragsBecomesAProperty) {
+    UseColumns({"NAME", "YEAR", "FEE"});
+    grid.SetRowSizingAllowed(true);
+    user.Open({500, 300});
+    const int greatest = Column(0).Width() + 10;
+    Column(0).SetMaxWidth(greatest);
+    DragBorder(1, 40);
+    EXPECT_EQ(Column(0).Width(), greatest);
+    EXPECT_EQ(grid.ColWidth(1), greatest);
+
+    const int height = grid.DefaultRowHeight();
+    const QPoint border(5, grid.CellRect(0, 2).bottom() + 1);
+    user.Drag(border, border + QPoint(0, 12));
+    EXPECT_EQ(grid.RowHeight(), height + 12);
+    EXPECT_EQ(grid.RowHeight(1), height + 12);
+
+    std::pair<int, int> moved;
+    QObject::connect(&grid, &TDataGrid::OnColumnMoved, [&](int from, int to) { moved = {from, to}; });
+    user.Drag(user.Middle(1, 0), user.Middle(3, 0));
+    EXPECT_EQ(moved, (std::pair{0, 2}));
+    EXPECT_EQ(Column(2).FieldName(), "NAME");
+    EXPECT_EQ(grid.ColWidth(3), greatest);
+}
+
+TEST_F(GridLayout, FootersKeepTheBottomEdgeForAnyHeightAndNumberOfRecords) {
+    UseColumns({"NAME"});
+    grid.SetFooterRowCount(2);
+    user.Open({300, 300});
+    for (const int records : {5, 100}) {
+        FillUpTo(records);
+        games.Last();
+        for (int height = 100; height < 300; height += 7) {
+            grid.resize(300, height);
+            ASSERT_EQ(grid.RowAxis().TotalExtent(), grid.ClientHeight()) << height;
+            ASSERT_EQ(grid.VisibleDataRowCount(), grid.DataLink().RecordCount());
+            ASSERT_EQ(grid.Row(), grid.DataLink().ActiveRecord() + 1);
+            if (records > grid.VisibleDataRowCount()) {
+                ASSERT_LE(grid.RowHeight(grid.Layout().FirstFooterRow() - 1), grid.DefaultRowHeight());
+            }
+        }
+    }
+    games.Close();
+    EXPECT_EQ(grid.RowCount(), 5);
+    EXPECT_EQ(grid.RowAxis().TotalExtent(), grid.ClientHeight());
+    EXPECT_EQ(grid.Row(), 1);
+}
+
+TEST_F(GridLayout, ALayoutKeepsWhatIsBeingTyped) {
+    UseFittedColumns({100, 100});
+    user.Open({400, 200});
+    user.Type("Новое");
+    grid.resize(300, 150);
+    Column(1).SetColor(clSilver);
+    EXPECT_EQ(grid.InplaceEditor()->Text(), "Новое");
+    games.Post();
+    EXPECT_EQ(Field("NAME").AsString(), "Новое");
+}
+
+TEST_F(GridLayout, BatchesAndDeferralsPutTheLayoutOffButNeverLoseIt) {
+    const int before = grid.DefaultRowHeight();
+    {
+        const TUpdateBatch batch(grid);
+        grid.SetRowHeight(40);
+        EXPECT_EQ(grid.DefaultRowHeight(), before);
+    }
+    EXPECT_EQ(grid.DefaultRowHeight(), 40);
+
+    grid.BeginLayout();
+    grid.SetRowHeight(50);
+    grid.DeferLayout();
+    EXPECT_EQ(grid.DefaultRowHeight(), 40);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return grid.DefaultRowHeight() == 50; }));
+}
+
+TEST_F(GridLayout, FontsFollowTheParentUntilOneIsChanged) {
+    QWidget window;
+    auto& child = *new TDataGrid(&window);
+    child.Loaded();
+    window.setFont(TFont("Arial", -20).ToQFont());
+    EXPECT_EQ(child.FooterFont()->Height(), -20);
+
+    child.TitleFont()->SetStyle(fsBold);
+    window.setFont(TFont("Arial", -30).ToQFont());
+    EXPECT_FALSE(child.ParentFont());
+    EXPECT_EQ(child.Font()->Height(), -20);
+
+    child.SetParentFont(true);
+    EXPECT_EQ(*child.TitleFont(), *child.Font());
+    EXPECT_EQ(child.Font()->Height(), -30);
+    child.SetTitleImages(new TImageList({8, 8}, &child));
+}
+
+TEST_F(GridLayout, ScalingDoesNotAccumulateRoundingErrors) {
+    UseColumns({"NAME", "YEAR", "FEE", "WON"});
+    for (TColumn* column : grid.Columns().Items())
+        column->SetWidth(33);
+    grid.Font()->SetSize(10);
+    Column(0).Font()->SetSize(12);
+    grid.ChangeScale(3, 2);
+    EXPECT_EQ(Column(0).Width() + Column(1).Width() + Column(2).Width() + Column(3).Width(), 198);
+    EXPECT_EQ(Column(0).Font()->Size(), 18);
+    EXPECT_EQ(Column(1).Font()->Size(), 15);
+}
+
+TEST_F(GridLayout, FollowsAnSqlTableWithAnExactScrollBar) {
+    TSqlConnection connection;
+    connection.Open(":memory:", TSqlAccess::Create);
+    connection.ExecuteScript(
+        "CREATE TABLE T (ID INTEGER PRIMARY KEY);"
+        "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 500) INSERT INTO T SELECT I FROM N");
+    TSqlTable table(connection, "T");
+    source.SetDataSet(&table);
+    user.Open({300, 200});
+    table.Open();
+    table.SetRecNo(250);
+    EXPECT_EQ(grid.verticalScrollBar()->value(), 250);
+    EXPECT_EQ(grid.verticalScrollBar()->maximum(), 500);
+    EXPECT_EQ(grid.verticalScrollBar()->pageStep(), grid.VisibleDataRowCount());
+    const auto view = grid.DataLink().ViewRow(grid.Row() - 1);
+    EXPECT_EQ(Column(0).CellDisplayText(), "250");
+}
+
+}  // namespace
+}  // namespace grid
