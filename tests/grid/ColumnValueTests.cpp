@@ -147,8 +147,8 @@ TEST_F(ColumnValues, AnEditedTextFindsItsKey) {
         TCellEdit edit;
         QVariant key;
     } cases[] = {
-        {true, {"отличный", 1}, 3}, {true, {"Хороший", 4}, 4}, {true, {"Хороший", {}}, 2}, {true, {"", 1}, {}},
-        {true, {"Иной", {}}, 1},    {false, {"два", {}}, 2},   {false, {"иное", {}}, {}},  {false, {"три", {}}, {}},
+        {true, {"отличный", 1}, 3}, {true, {"Хороший", 4}, 4}, {true, {"Хороший", 2}, 2}, {true, {"", 1}, {}},
+        {true, {"Иной", {}}, 1},    {false, {"два", {}}, 2},   {false, {"иное", {}}, {}}, {false, {"три", {}}, {}},
     };
     for (const auto& [lookup, edit, key] : cases) {
         TColumn& column = lookup ? Only("SCORE") : KeyColumn();

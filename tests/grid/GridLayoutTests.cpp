@@ -1,4 +1,5 @@
 #include <QScrollBar>
+#include <QTemporaryDir>
 
 #include "GridFixture.h"
 #include "platform/sql/SqlConnection.h"
@@ -238,8 +239,9 @@ TEST_F(GridLayout, ScalingDoesNotAccumulateRoundingErrors) {
 }
 
 TEST_F(GridLayout, FollowsAnSqlTableWithAnExactScrollBar) {
+    const QTemporaryDir folder;
     TSqlConnection connection;
-    connection.Open(":memory:", TSqlAccess::Create);
+    connection.Open(folder.filePath("games.db"), TSqlAccess::Create);
     connection.ExecuteScript(
         "CREATE TABLE T (ID INTEGER PRIMARY KEY);"
         "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 500) INSERT INTO T SELECT I FROM N");

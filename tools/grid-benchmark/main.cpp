@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
+#include <QTemporaryDir>
 
 #include "grid/DataGrid.h"
 #include "kit/data/KitMemoryData.h"
@@ -45,6 +46,7 @@ void ScrollAndPaint(benchmark::State& state, TDataSet& table) {
             distance = -distance;
         grid.viewport()->render(&page);
     }
+    state.counters["rows"] = grid.VisibleDataRowCount();
 }
 
 void InMemory(benchmark::State& state) {
@@ -56,12 +58,15 @@ void InMemory(benchmark::State& state) {
 }
 
 void InSqlite(benchmark::State& state) {
+    const QTemporaryDir folder;
     TSqlConnection connection;
-    connection.Open(":memory:", TSqlAccess::Create);
+    connection.Open(folder.filePath("games.db"), TSqlAccess::Create);
     connection.ExecuteScript("CREATE TABLE GAME (WHITE VARCHAR(30), BLACK VARCHAR(30), YEAR INTEGER)");
     TSqlTable table(connection, "GAME");
     table.Open();
+    TSqlTransaction transaction(connection);
     Fill(table, int(state.range()));
+    transaction.Commit();
     ScrollAndPaint(state, table);
 }
 
