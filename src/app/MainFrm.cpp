@@ -121,7 +121,7 @@ void TMainForm::RunStartUpStep(std::size_t index) {
 }
 
 void TMainForm::UpdateDBActions() {
-    const bool databaseOpen = false;
+    const bool databaseOpen = dmBoard && dmBoard->DatabaseOpen;
     Actions.SetEnabled({actSettingDB, actGameSaveDebut, actGameSaveParty, actDBSearchPosition, actDBChangeScore,
                         actDBGameList, actDBEdit},
                        databaseOpen);

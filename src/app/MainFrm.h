@@ -1,11 +1,14 @@
 // The program's frame window. It only puts the parts together: each of them handles its own actions and events.
 #pragma once
 
+#include <memory>
+
 #include <QMdiArea>
 
 #include "app/AboutFrm.h"
 #include "app/BoardEvents.h"
 #include "app/BoardSettings.h"
+#include "app/BookPlay.h"
 #include "app/ChildWindows.h"
 #include "app/DMMovesFrm.h"
 #include "app/GameCommands.h"
@@ -16,6 +19,7 @@
 #include "app/StatusBar.h"
 #include "app/TrayMinimizer.h"
 #include "board/pvxRus.h"
+#include "database/store/DMBoardFrm.h"
 #include "kit/settings/FormStorage.h"
 #include "kit/utils/KitTray.h"
 #include "platform/ui/Form.h"
@@ -34,9 +38,12 @@ public:
     QMdiArea Area{this};
     TpvxBoard Board{Area.viewport()};
     TdmMoves dmMoves;
+    // Null when the folder has no database file.
+    const std::unique_ptr<TdmBoard> dmBoard = TdmBoard::CreateIfExists(Folder.Path(), dmMoves.tblMoves);
     TBoardSettings Settings{*this, Actions, Board};
     TChildWindows Windows{Area, Actions, Board, dmMoves, Folder.SettingsFile()};
     TBoardEvents Events{Board, Actions, dmMoves, Windows, StatusBar};
+    TBookPlay BookPlay{dmBoard.get(), Board, Actions, Settings, dmMoves, Windows};
     TGameCommands GameCommands{Actions, Board, Settings, Windows};
     TSettingForm SettingForm{this};
     TSetTimeForm SetTimeForm{this, Folder.SettingsFile()};

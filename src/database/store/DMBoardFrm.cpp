@@ -26,8 +26,8 @@ QString FindPositionSql(const QString& positionColumn) {
 
 }  // namespace
 
-bool TdmBoard::ExistsIn(const QString& folder) {
-    return QFileInfo::exists(QDir(folder).filePath(DatabaseFile));
+std::unique_ptr<TdmBoard> TdmBoard::CreateIfExists(const QString& folder, TDataSet& journal) {
+    return QDir(folder).exists(DatabaseFile) ? std::make_unique<TdmBoard>(folder, journal) : nullptr;
 }
 
 TdmBoard::TdmBoard(const QString& folder, TDataSet& journal)

@@ -2,6 +2,7 @@
 // operations that write a game into the store and the book. It shows nothing; failures throw EDatabaseError.
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include <QObject>
@@ -22,8 +23,8 @@ class TdmBoard : public QObject {
     Q_OBJECT
 
 public:
-    // Whether the folder has a database file, sound or not.
-    static bool ExistsIn(const QString& folder);
+    // Null unless the folder has a database file, sound or not.
+    static std::unique_ptr<TdmBoard> CreateIfExists(const QString& folder, TDataSet& journal);
 
     // Opens the files in `folder`, and never makes one. When that fails, DatabaseOpen is false and everything is
     // closed. `journal` is the move journal, and must outlive the module.

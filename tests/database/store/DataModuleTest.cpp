@@ -1,0 +1,115 @@
+#include "database/store/StoreFixture.h"
+#include "platform/core/Files.h"
+#include "support/DataFiles.h"
+
+namespace {
+
+using testing::ElementsAre;
+using DataModule = TStoreFixture;
+
+TEST_F(DataModule, OpensTheEndgameFilesThatAreThereAndMakesNone) {
+    CopyDataFiles(folder.path(), {"COUNT02.mdb"});
+    Open();
+    EXPECT_TRUE(dm->DatabaseOpen);
+    EXPECT_TRUE(dm->tblBoard02.Active());
+    EXPECT_FALSE(dm->dbCount03.Connected() || dm->dbCount04.Connected());
+    Save(LineOf("c3-d4"), true, true);
+    dm.reset();
+    EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files), ElementsAre("COUNT02.mdb", "morvandel.mdb"));
+
+    QFile::remove(fileName);
+    EXPECT_FALSE(TdmBoard::CreateIfExists(folder.path(), journal));
+    Open();
+    EXPECT_FALSE(dm->DatabaseOpen || QFile::exists(fileName));
+}
+
+TEST_F(DataModule, LeavesAFileThatIsNotOursUntouchedAndClosed) {
+    const QByteArray sound = ReadFile(fileName);
+    QList<QByteArray> files = {"", QByteArray("\0\1\0\0Some other format", 21).repeated(200), sound.left(5000)};
+    for (const char* damage : {"DROP TABLE SOURCE_LIST", "DROP TABLE GAME_END", "ALTER TABLE GAME DROP COLUMN TOUR"}) {
+        dm->dbMorvandel.ExecuteScript(damage);
+        files << ReadFile(fileName);
+        ReplaceFile(fileName, sound);
+        Open();
+    }
+    for (const QByteArray& contents : files) {
+        ReplaceFile(fileName, contents);
+        Open();
+        EXPECT_FALSE(dm->DatabaseOpen || dm->dbMorvandel.Connected() || dm->tblScore.Active());
+        dm->EmptyTmpMove();
+        dm.reset();
+        EXPECT_TRUE(ReadFile(fileName) == contents);
+    }
+}
+
+TEST_F(DataModule, NumbersNewOpeningsAndListsThemInAlphabeticalOrder) {
+    dm->dbMorvandel.Execute("DELETE FROM DEBUT");
+    for (const char* name : {"Ярость", "ёрш", "Атака"}) {
+        dm->tblDebut.Append();
+        dm->tblDebut.FieldByName("NAME")->SetAsString(name);
+        dm->tblDebut.Post();
+    }
+    dm->tblDebut.Edit();
+    dm->tblDebut.FieldByName("NAME")->SetAsString("Жертва");
+    dm->tblDebut.Post();
+
+    QList<int> ids;
+    for (dm->tblDebut.First(); !dm->tblDebut.Eof(); dm->tblDebut.Next())
+        ids << dm->tblDebut.FieldByName("ID")->AsInteger();
+    EXPECT_THAT(ids, ElementsAre(2, 3, 1));
+}
+
+TEST_F(DataModule, TheWorkingCopyKeepsBookMarksAndTheUsersEditsUntilItIsEmptied) {
+    TMoveRows rows = LineOf("c3-d4 d6-c5 b2-c3").Rows();
+    rows[0].White = {rows[0].White.Text, rows[0].White.Position, WeakMark, true};
+    rows[0].Black.Mark = GoodMark;
+    Write(rows);
+    journal.First();
+    const QString marks = "SELECT WHITE_SCORE_ID, BLACK_SCORE_ID FROM TMP_MOVE WHERE MOVE_NUM = 1";
+
+    dm->CopyMovesToTmpMove(ExcellentMark);
+    EXPECT_THAT(Rows(marks), ElementsAre("-1|3"));
+    EXPECT_EQ(dm->tblTmpMove.FieldByName("BLACK_SCORE_NAME")->AsString(), "!!");
+    EXPECT_EQ(journal.RecNo(), 1);
+    dm->CopyMovesToTmpMove(0);
+    EXPECT_THAT(Rows(marks), ElementsAre("-1|3"));
+
+    dm->tblTmpMove.Edit();
+    dm->EmptyTmpMove();
+    dm->CopyMovesToTmpMove(0);
+    EXPECT_THAT(Rows(marks), ElementsAre("-1|2"));
+}
+
+TEST_F(DataModule, NeitherACrashNorAnotherProgramPutsItsGameIntoASave) {
+    dm->dbMorvandel.Execute("INSERT INTO main.TMP_MOVE (MOVE_NUM, WHITE_MOVE) VALUES (1, 'a3-b4')");
+    Open();
+    Write(LineOf("c3-d4").Rows());
+    dm->CopyMovesToTmpMove(0);
+
+    TdmBoard other(folder.path(), journal);
+    Write(LineOf("g3-h4").Rows());
+    other.CopyMovesToTmpMove(0);
+
+    dm->SaveGame(true, false, {}, {});
+    EXPECT_THAT(Rows("SELECT WHITE_MOVE FROM GAME_MOVES"), ElementsAre("c3-d4"));
+}
+
+TEST_F(DataModule, OnlyAskingForTheMarkedMoveMovesTheBookTable) {
+    Save(LineOf("c3-d4 d6-c5"), false, true, {.DebutID = 1});
+    const TMoveRow row = LineOf("c3-d4 d6-c5").Rows().front();
+    EXPECT_FALSE(dm->GoToMarkedMove());
+
+    const std::optional<TBookMove> move = dm->MarkBookMove(row.Black.Position, "d6-c5");
+    ASSERT_TRUE(move);
+    EXPECT_EQ(std::tie(move->ScoreID, move->DebutID, move->DebutName), std::tuple(1, 1, "Городская партия"));
+    ASSERT_TRUE(dm->GoToMarkedMove());
+    dm->tblBoard.Edit();
+    EXPECT_TRUE(dm->MarkBookMove(row.White.Position, "c3-d4"));
+    EXPECT_TRUE(dm->tblBoard.Editing());
+    EXPECT_EQ(dm->tblBoard.FieldByName("MOVE")->AsString(), "d6-c5");
+
+    EXPECT_FALSE(dm->MarkBookMove(row.White.Position, "d6-c5"));
+    EXPECT_FALSE(dm->GoToMarkedMove());
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+#include "database/store/StoreFixture.h"
+
+#include "engine/SetupText.h"
+#include "support/DataFiles.h"
+
+TPosition SetUpPosition(const char* pieces, TSide side) {
+    TPosition position{GetEmptyBoard(), side};
+    PosStrToBoard(ParseSetupText(pieces), position.Cells);
+    return position;
+}
+
+TPlayedLine LineOf(const QString& moves) {
+    TPlayedLine line;
+    line.Play(moves);
+    return line;
+}
+
+TStoreFixture::TStoreFixture() {
+    journal.AddField({"MOVE_NUM", ftInteger});
+    for (const QString side : {"WHITE", "BLACK"}) {
+        journal.AddFields({{side + "_MOVE", ftString, 5},
+                           {side + "_POSITION", ftString, 33},
+                           {side + "_SCORE_ID", ftInteger},
+                           {side + "_DB", ftBoolean}});
+    }
+    journal.Open();
+    CopyDataFiles(folder.path());
+    Open();
+    dm->dbMorvandel.ExecuteScript("DELETE FROM BOARD; DELETE FROM OPENING");
+}
+
+void TStoreFixture::Open() {
+    dm.emplace(folder.path(), journal);
+    if (dm->DatabaseOpen)
+        dm->dbMorvandel.ExecuteScript("PRAGMA synchronous = OFF");
+}
+
+void TStoreFixture::Write(const TMoveRows& rows) {
+    journal.EmptyTable();
+    for (const TMoveRow& row : rows) {
+        journal.Append();
+        journal.SetFieldValues(QString(MoveRowColumns).replace(',', ';') + ";WHITE_DB;BLACK_DB",
+                               MoveRowValues(row) << row.White.FromBook << row.Black.FromBook);
+        journal.Post();
+    }
+}
+
+void TStoreFixture::Save(const TPlayedLine& line, bool saveDB, bool saveDebut, const TGameDetails& details) {
+    Write(line.Rows());
+    dm->CopyMovesToTmpMove(0);
+    dm->SaveGame(saveDB, saveDebut, details, line.PositionText());
+    dm->EmptyTmpMove();
+}
+
+QStringList TStoreFixture::Rows(const QString& sql) {
+    QStringList rows;
+    for (TSqlStatement statement(dm->dbMorvandel, sql); statement.Step();) {
+        QStringList values;
+        for (int column = 0; column < statement.ColumnCount(); ++column)
+            values << statement.Value(column).toString();
+        rows << values.join('|');
+    }
+    return rows;
+}
+
+int TStoreFixture::Count(const QString& table) {
+    return dm->dbMorvandel.SelectValue("SELECT count(*) FROM " + table).toInt();
+}
