@@ -12,6 +12,8 @@
 namespace {
 
 constexpr int TicksPerAnalysis = 10;
+// The narrow windows open equally wide, so that they make a tidy column.
+constexpr int FirstWidth = 192;
 
 }  // namespace
 
@@ -69,7 +71,8 @@ void TChildWindows::Open(TChildForm& window) {
     QWidget& frame = *window.Frame();
     frame.ensurePolished();
     const QRect room = area_.viewport()->rect();
-    const QSize size = frame.sizeHint().boundedTo(room.size()).expandedTo(frame.minimumSizeHint());
+    const QSize size =
+        frame.sizeHint().expandedTo({FirstWidth, 0}).boundedTo(room.size()).expandedTo(frame.minimumSizeHint());
     frame.setGeometry({FindFreePlace(size, room, LargestBoardRect(board_), others), size});
 
     window.Storage->SetIniFileName(settingsFile_);

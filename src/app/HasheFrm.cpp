@@ -7,6 +7,7 @@ namespace {
 
 // The titles, and as many replies as most positions have.
 constexpr int FirstRowCount = 12;
+constexpr int ValueColumn = 2;
 
 }  // namespace
 
@@ -15,6 +16,8 @@ THasheForm::THasheForm(QMdiArea& area) : TChildForm(area, "Хэш-таблица
     StringGrid->SetColCount(4);
     StringGrid->SetDefaultColWidth(40);
     StringGrid->SetDefaultRowHeight(15);
+    // A won line has the longest value.
+    StringGrid->SetColWidth(ValueColumn, qMax(40, fontMetrics().horizontalAdvance("-500000") + 2));
     StringGrid->OnDrawCell = [this](QPainter& painter, int col, int row, const QRect& rect, TGridDrawState) {
         StringGridDrawCell(painter, col, row, rect);
     };

@@ -34,7 +34,9 @@ void AddItems(QWidget& widget, const std::vector<TItem>& items, const TMainActio
             AddItems(*menu, item.items, actions);
             widget.addAction(menu->menuAction());
         } else {
-            widget.addAction(QString())->setSeparator(true);
+            auto* separator = new QAction(&widget);
+            separator->setSeparator(true);
+            widget.addAction(separator);
         }
     }
 }

@@ -1,0 +1,197 @@
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QToolBar>
+
+#include "app/MainFormFixture.h"
+#include "app/StoredProps.h"
+#include "app/pvxVerInfo.h"
+#include "platform/ui/ImageList.h"
+#include "support/User.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+using MainForm = TMainFormFixture;
+
+constexpr TActionId WindowActions[] = {actWindowMove, actWindowTime, actWindowHashe, actWindowAccount, actWindowInfo};
+
+TEST(Version, ShortTextJoinsTheFirstAndTheFourthNumber) {
+    for (const auto& [version, text] : {std::pair("1.0.1.30", "1.30"), {"1.2", "12"}, {"7", "7"}, {"", ""}})
+        EXPECT_EQ(GetVersionText(version), text);
+    EXPECT_EQ(GetInternalName(), "Morvandel");
+    EXPECT_EQ(GetFileVersion().count('.'), 3);
+    EXPECT_EQ(QueryVersionValue("Comments"), "");
+}
+
+TEST_F(MainForm, FirstStartIsReadyToPlayWhiteWithoutADatabase) {
+    Start();
+    EXPECT_EQ(form->windowTitle(), "Morvandel v. " + GetVersionText());
+    EXPECT_TRUE(form->isMaximized());
+    EXPECT_EQ(form->Board.TimeOnMove(), 1);
+    EXPECT_EQ(form->Board.HashSize(), 0);
+    EXPECT_EQ(form->Board.ImageList()->objectName(), "imlSmall3D");
+    EXPECT_EQ(form->Board.GameMode(), TGameMode::HumanWhite);
+    EXPECT_TRUE(form->Settings.UseDB());
+    EXPECT_EQ(form->StatusBar.Text(TStatusPanel::Hint), "");
+
+    QStringList disabled;
+    for (const TAction* action : form->Actions.All()) {
+        if (!action->isEnabled())
+            disabled << action->objectName();
+        const bool offered = !action->associatedObjects().isEmpty();
+        EXPECT_EQ(offered, action != &form->Actions[actGameSaveParty]) << action->objectName().toStdString();
+    }
+    EXPECT_THAT(disabled,
+                ElementsAre("actGameSaveDebut", "actGameSaveParty", "actBoardStartBoard", "actBoardEmptyBoard",
+                            "actMoveWhiteMove", "actMoveBlackMove", "actSettingDB", "actSettingThink",
+                            "actDBChangeScore", "actDBGameList", "actDBSearchPosition", "actDBEdit"));
+}
+
+TEST_F(MainForm, HintsReachTheStatusBarAndKeysWorkFromTheMovesWindow) {
+    Start();
+    user::Open(*form);
+    user::Move(*form->findChild<QToolBar*>()->widgetForAction(&form->Actions[actMovePrev]));
+    EXPECT_EQ(form->StatusBar.Text(TStatusPanel::Hint), "Взять ход назад");
+
+    user::Key(Qt::Key_F5);
+    Play("c3-d4 f6-e5");
+    Execute({actWindowMove});
+    form->Windows.MoveForm->dbgMoves->setFocus();
+    for (const Qt::Key key : {Qt::Key_Delete, Qt::Key_Delete, Qt::Key_Insert})
+        user::Key(key);
+    EXPECT_THAT(Journal(), ElementsAre("1. c3-d4 (f6-e5)"));
+}
+
+TEST_F(MainForm, EveryStoredPropertyIsWrittenAndTheChoicesComeBack) {
+    Start();
+    Execute({actTime015, actHasheBig, actBoardMedium, actCheckersClassic, actBoardInvert, actBoardNotation,
+             actSettingSound, actMoveHumanHuman, actWindowMove, actWindowInfo});
+    form->Board.move(21, 34);
+    form->Board.DBWinFont()->SetColor(clGreen);
+    const QRect placement(330, 20, 210, 250);
+    form->Windows.MoveForm->Frame()->setGeometry(placement);
+    form->Windows.MoveForm->dbgMoves->SetColor(clSilver);
+    Start();
+
+    for (QString key : MainFormStoredProps()) {
+        key.replace('.', '_');
+        EXPECT_NE(Setting("TMainForm", key.endsWith("Font") ? key + "Name" : key), "") << key.toStdString();
+    }
+    TpvxBoard& board = form->Board;
+    EXPECT_EQ(board.TimeOnMove(), 15);
+    EXPECT_EQ(board.HashSize(), 0x80000);
+    EXPECT_EQ(board.ImageList()->objectName(), "imlClassicMed");
+    EXPECT_TRUE(board.Invert() && board.ShowNotation());
+    EXPECT_EQ(board.GameMode(), TGameMode::HumanHuman);
+    EXPECT_EQ(board.pos(), QPoint(21, 34));
+    EXPECT_EQ(board.DBWinFont()->Color(), clGreen);
+    EXPECT_FALSE(Checked(actSettingSound) || Checked(actChecker3D) || form->Windows.TimeForm);
+    ASSERT_TRUE(form->Windows.MoveForm && form->Windows.InfoForm);
+    EXPECT_EQ(form->Windows.MoveForm->Frame()->geometry(), placement);
+    EXPECT_EQ(form->Windows.MoveForm->dbgMoves->Color(), clSilver);
+}
+
+TEST_F(MainForm, CopesWithASettingsFileThatWasEditedByHand) {
+    WriteSettings(
+        "[TMainForm]\r\nBoard_Left=30000\r\nBoard_Top=-900\r\nactBoardSmall_Checked=False\r\n"
+        "Board_ImageList=imlBig2D\r\nactSettingSound_AutoCheck=False\r\n");
+    Start();
+    EXPECT_EQ(form->Board.geometry(), QRect(8, 40, 441, 441));
+    Execute({actSettingSound});
+    EXPECT_TRUE(Checked(actSettingSound));
+}
+
+TEST_F(MainForm, SetUpEndsWithTheSideAndThePlayersThatWereChosenDuringIt) {
+    using enum TGameMode;
+    const struct {
+        TActionId players, turn, side;
+        TGameMode mode;
+        bool computerMoves;
+    } cases[] = {
+        {actMoveHumanHuman, actMoveHumanMove, actMoveBlackMove, HumanHuman, false},
+        {actMoveComputerComputer, actMoveComputerMove, actMoveWhiteMove, ComputerComputer, true},
+        {actMoveHumanComputer, actMoveHumanMove, actMoveBlackMove, HumanBlack, false},
+        {actMoveHumanComputer, actMoveComputerMove, actMoveWhiteMove, HumanBlack, true},
+        {actMoveHumanComputer, actMoveComputerMove, actMoveBlackMove, HumanWhite, true},
+        {actMoveHumanComputer, actMoveHumanMove, actMoveWhiteMove, HumanWhite, false},
+        {actMoveComputerComputer, actMoveComputerMove, actMoveBlackMove, ComputerComputer, true},
+        {actMoveHumanHuman, actMoveHumanMove, actMoveWhiteMove, HumanHuman, false},
+    };
+    Start();
+    for (const auto& [players, turn, side, mode, computerMoves] : cases) {
+        SCOPED_TRACE(testing::Message() << players << ' ' << turn << ' ' << side);
+        Execute({actBoardSetBoard, actBoardEmptyBoard, actBoardStartBoard, side, players, turn});
+        EXPECT_EQ(form->Board.BoardMode(), TBoardMode::Setup);
+        Execute({actBoardSetBoard});
+        EXPECT_EQ(form->Board.GameMode(), mode);
+        EXPECT_EQ(form->Board.BoardMode(), computerMoves ? TBoardMode::ComputerToMove : TBoardMode::HumanToMove);
+        EXPECT_EQ(form->Board.SideToMove(), side == actMoveWhiteMove ? TSide::White : TSide::Black);
+        EXPECT_EQ(Journal(), side == actMoveWhiteMove ? QStringList() : QStringList("1. ..."));
+    }
+
+    Execute({actBoardSetBoard, actBoardEmptyBoard});
+    Click("d4", 2);
+    EXPECT_EQ(form->StatusBar.Text(TStatusPanel::Pieces), "0+1 : 0+0");
+    Execute({actGameNew});
+    EXPECT_EQ(form->Board.Cells(), GetInitialBoard());
+    EXPECT_FALSE(Checked(actBoardSetBoard) || Enabled(actBoardEmptyBoard));
+}
+
+TEST_F(MainForm, NewChildWindowsCoverNothingAndHoldTheirContents) {
+    Start();
+    form->showNormal();
+    form->resize(1024, 700);
+    for (const TActionId action : WindowActions)
+        Execute({action});
+    Execute({actBoardBig});
+    QCoreApplication::processEvents();
+
+    QRegion taken = form->Board.geometry();
+    ASSERT_EQ(form->Area.subWindowList().size(), 5);
+    for (const QMdiSubWindow* frame : form->Area.subWindowList()) {
+        SCOPED_TRACE(frame->windowTitle().toStdString());
+        EXPECT_TRUE(form->Area.viewport()->rect().contains(frame->geometry()));
+        EXPECT_FALSE(taken.intersects(frame->geometry()));
+        taken += frame->geometry();
+        if (const auto* grid = frame->findChild<TCustomGrid*>()) {
+            EXPECT_EQ(grid->VisibleColCount(), grid->ColCount() - grid->FixedCols());
+            EXPECT_GE(grid->VisibleRowCount(), grid->RowCount() - grid->FixedRows());
+        }
+    }
+}
+
+TEST_F(MainForm, ClosingAChildWindowUnchecksItsActionAndKeepsItsPlacement) {
+    Start();
+    Execute({actWindowTime});
+    const QRect placement(100, 120, 260, 90);
+    form->Windows.TimeForm->Frame()->setGeometry(placement);
+    form->Windows.TimeForm->Frame()->close();
+    EXPECT_FALSE(Checked(actWindowTime) || form->Windows.TimeForm);
+
+    // The closed window is deleted later, and must not take its successor with it.
+    Execute({actWindowTime});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(form->Windows.TimeForm);
+    EXPECT_EQ(form->Windows.TimeForm->Frame()->geometry(), placement);
+    EXPECT_EQ(form->Area.subWindowList().size(), 1);
+}
+
+TEST_F(MainForm, TimerRefreshesTheChildWindows) {
+    Start();
+    Execute({actTime120, actHasheSmall, actWindowTime, actWindowHashe, actWindowAccount});
+    const TChildWindows& windows = form->Windows;
+    EXPECT_EQ(windows.AccountForm->lbCount->text(), "");
+    Play("c3-d4");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return windows.TimeForm->lbBlackTime->text() != "00:00:00"; }, 60'000));
+    EXPECT_EQ(windows.TimeForm->lbWhiteTime->text(), "00:00:00");
+    EXPECT_GT(windows.AccountForm->lbCount->text().toLongLong(), 0);
+    EXPECT_TRUE(Enabled(actSettingThink));
+
+    AwaitHalfMoves(2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return windows.HasheForm->StringGrid->RowCount() > 1; }, 60'000));
+    EXPECT_FALSE(Enabled(actSettingThink));
+}
+
+}  // namespace
