@@ -1,5 +1,9 @@
 #include "app/Action.h"
 
+#include <exception>
+
+#include "platform/ui/Application.h"
+
 TAction::TAction(const QString& caption, QObject* owner) : QAction(caption, owner) {
     connect(this, &QAction::triggered, this, &TAction::Execute);
 }
@@ -13,7 +17,12 @@ void TAction::Execute() {
     // Qt has changed the check mark already.
     if (isCheckable() && !autoCheck_)
         toggle();
-    if (OnExecute)
-        OnExecute();
+    // An exception must not unwind through the menu or the button that is still at work.
+    try {
+        if (OnExecute)
+            OnExecute();
+    } catch (const std::exception& exception) {
+        Application().HandleException(exception);
+    }
     emit AfterExecute();
 }

@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "app/MainFormFixture.h"
-#include "platform/core/Exception.h"
+#include "support/MessageBoxes.h"
 
 namespace {
 
@@ -110,8 +110,9 @@ TEST_F(Dialogs, TimeControlTakesOnlySoundNumbersAndLastsUntilTheProgramEnds) {
     EXPECT_EQ(enter("100", "30"), 3);
     for (const auto& [seconds, moves] :
          {std::pair("час", "30"), {"600", ""}, {"600", "0"}, {"-600", "30"}, {"600", "-30"}, {"-600", "-30"}}) {
-        EXPECT_THROW(enter(seconds, moves), EConvertError) << seconds << '/' << moves;
-        EXPECT_EQ(form->Board.TimeOnMove(), 3);
+        TMessageBoxes boxes;
+        EXPECT_EQ(enter(seconds, moves), 3) << seconds << '/' << moves;
+        EXPECT_EQ(boxes.Take().size(), 1);
     }
     EXPECT_EQ(enter("600", "30", mrCancel), 3);
     EXPECT_EQ(enter("900", "45"), 20);
