@@ -25,7 +25,7 @@ protected:
             auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
             ASSERT_TRUE(dialog);
             dialog->setCurrentColor(color.ToQColor());
-            dialog->done(answer);
+            static_cast<QDialog*>(dialog)->done(answer);
         });
         Button(button).click();
     }
