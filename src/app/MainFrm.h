@@ -33,8 +33,8 @@ public:
 
     // Each part may use those above it.
     const TProgramFolder Folder;
+    TStatusBar StatusBar{this};  // Outlives the actions: a button that goes from under the mouse clears its hint.
     TMainActions Actions{this};
-    TStatusBar StatusBar{this};
     QMdiArea Area{this};
     TpvxBoard Board{Area.viewport()};
     TdmMoves dmMoves;

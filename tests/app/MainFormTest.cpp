@@ -142,7 +142,7 @@ TEST_F(MainForm, SetUpEndsWithTheSideAndThePlayersThatWereChosenDuringIt) {
 TEST_F(MainForm, NewChildWindowsCoverNothingAndHoldTheirContents) {
     Start();
     form->showNormal();
-    form->resize(1024, 700);
+    form->resize(1024, 768);
     for (const TActionId action : WindowActions)
         Execute({action});
     Execute({actBoardBig});

@@ -47,9 +47,9 @@ TDesktop::TDesktop() {
     environment_.insert("PULSE_SERVER", "none");
     environment_.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 
-    // The server finds a free display and names it once it takes clients.
+    // The server finds a free display and names it once it takes clients. A cursor would be in its pictures.
     QProcess& server = Start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x800x24", "-dpi", "96", "-noreset",
-                                      "-nolisten", "tcp", "-fbdir", home_.path()});
+                                      "-nocursor", "-nolisten", "tcp", "-fbdir", home_.path()});
     WaitUntil("the display is there", [&] { return server.canReadLine(); });
     environment_.insert("DISPLAY", ':' + QString(server.readLine().trimmed()));
 

@@ -42,7 +42,8 @@ TEST_F(Playing, ClosingDoesNotWaitForTheEngine) {
     program.Start();
     program.Choose(actTimeSet);
     program.AwaitDialog("Установка времени");
-    desktop.Type("60000\n");
+    desktop.Type("60000");
+    desktop.Keys({"Return"});
     program.AwaitMainWindow();
 
     program.Play("c3-d4");
