@@ -182,10 +182,12 @@ void DrawEditButton(QPainter& painter, const QRect& rect, const TButtonFace& fac
     QRect area = rect;
     if (face.flat) {
         painter.fillRect(rect, clBtnFace.ToQColor());
-        if (face.active) {
+        if (face.active)
             DrawThinEdge(painter, rect, face.pressed);
-            area = Deflated(rect, 1);
-        }
+        // A flat button is narrow, so all signs but the arrows are measured as if it had no edge. An idle one has
+        // already given its edge to the parent.
+        const bool arrow = face.style == TDrawButtonStyle::DropDown || face.style == TDrawButtonStyle::UpDown;
+        area = Deflated(rect, face.active + arrow - 1);
     } else {
         area = DrawButtonBody(painter, rect, face.pressed);
     }

@@ -1,6 +1,7 @@
 #include "grid/editors/CellDropDown.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -49,7 +50,7 @@ void TCellDropDown::Show(TInplaceEditStyle style, const TColumn& column, const T
     style_ = style;
     shown_ = style == iesPickList       ? FillPickList(column, look)
              : style == iesDataList     ? FillDataList(column, look)
-             : style == iesDateCalendar ? FillCalendar(look, edit.text)
+             : style == iesDateCalendar ? FillCalendar(look)
                                         : nullptr;
     if (!shown_)
         return;
@@ -110,12 +111,11 @@ QWidget* TCellDropDown::FillDataList(const TColumn& column, const TColCellParams
     return dataList_;
 }
 
-QWidget* TCellDropDown::FillCalendar(const TColCellParams& look, const QString& text) {
+QWidget* TCellDropDown::FillCalendar(const TColCellParams& look) {
     if (!calendar_)
         calendar_ = new TPopupMonthCalendar(editor_, owner_);
     calendar_->SetLook(look.Background, look.Font);
-    const QVariant typed = ToFieldValue(ftDateTime, text).value_or(QVariant());
-    calendar_->SetDate(typed.isValid() ? DateOf(typed.toDouble()) : QDate::currentDate());
+    calendar_->SetDate(QDate::currentDate());
     return calendar_;
 }
 
@@ -146,11 +146,15 @@ std::optional<TCellDropDown::TUserSize> TCellDropDown::Hide() {
 }
 
 void TCellDropDown::Follow(const TCellEdit& edit) {
-    if (shown_ && style_ == iesDataList) {
+    if (!shown_)
+        return;
+    if (style_ == iesDataList) {
         dataList_->SetKeyValue(edit.key);
-    } else if (shown_ && style_ == iesPickList) {
+    } else if (style_ == iesPickList) {
         const int exact = int(pickList_->Items().indexOf(edit.text));
         pickList_->SetItemIndex(exact >= 0 ? exact : LocateText(pickList_->Items(), edit.text, false));
+    } else if (const QVariant date = ToFieldValue(ftDateTime, edit.text).value_or(QVariant()); date.isValid()) {
+        calendar_->SetDate(DateOf(date.toDouble()));
     }
 }
 

@@ -39,7 +39,7 @@ public:
     // Null while nothing is shown.
     QWidget* Window() const { return shown_; }
 
-    // Selects what the editor holds: a pick list goes by the text, a lookup list by the key.
+    // Selects what the editor holds: a lookup list goes by the key, the others by the text.
     void Follow(const TCellEdit& edit);
     // Nothing while no row is selected. The calendar gives its date as the key.
     std::optional<TCellEdit> Choice(const TColumn& column) const;
@@ -58,7 +58,7 @@ protected:
 private:
     QWidget* FillPickList(const TColumn& column, const TColCellParams& look);
     QWidget* FillDataList(const TColumn& column, const TColCellParams& look);
-    QWidget* FillCalendar(const TColCellParams& look, const QString& text);
+    QWidget* FillCalendar(const TColCellParams& look);
     template <class List>
     List* MakeList();
     void Place(const TColumn& column);

@@ -1,8 +1,9 @@
 #include "grid/editors/DataGridInplaceEdit.h"
 
-#include <QApplication>
+#include <algorithm>
+#include <utility>
+
 #include <QInputMethodEvent>
-#include <QMouseEvent>
 
 #include "grid/DataGrid.h"
 #include "grid/columns/ColumnValues.h"

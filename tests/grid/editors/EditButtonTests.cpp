@@ -42,22 +42,22 @@ TEST(ButtonPainting, TheFlatWidthIsOddAndNoWiderThanTheScrollBar) {
     EXPECT_EQ(ComputeFlatButtonWidth(40, 16), 16);
 }
 
-TEST(ButtonPainting, SignsFollowTheRoomInsideTheEdge) {
+TEST(ButtonPainting, SignsFollowTheSizeOfTheButton) {
     const struct {
         TDrawButtonStyle style;
         int room;
         QStringList sign;
     } cases[] = {
         {Ellipsis, 7, {"#.#.#"}},
-        {Ellipsis, 8, {"##.##.##", "##.##.##"}},
+        {Ellipsis, 11, {"##.##.##", "##.##.##"}},
         {Ellipsis, 12, {"##..##..##", "##..##..##"}},
         {Minus, 9, {"#####"}},
         {Plus, 8, {"..#..", "..#..", "#####", "..#..", "..#.."}},
         {Plus, 12, {"..##..", "..##..", "######", "######", "..##..", "..##.."}},
-        {DropDown, 8, {"#####", ".###.", "..#.."}},
+        {DropDown, 10, {"#####", ".###.", "..#.."}},
     };
     for (const auto& [style, room, sign] : cases)
-        EXPECT_EQ(SignIn(Painted({room + 2, room + 2}, {.style = style, .active = true, .flat = true})), sign) << room;
+        EXPECT_EQ(SignIn(Painted({room, room}, {.style = style, .active = true, .flat = true})), sign) << room;
 }
 
 TEST(ButtonPainting, TheCacheChangesNoPixelAndDrawsEachFaceOnce) {
