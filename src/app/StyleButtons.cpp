@@ -44,9 +44,11 @@ TFontButton::TFontButton(const QString& subject) {
 }
 
 void TFontButton::Choose() {
-    // The dialog lists installed families only, and sizes in points.
+    // The dialog lists installed families and styles only, and sizes in points.
     QFont preset = Font.ToQFont();
-    preset.setFamily(QFontInfo(preset).family());
+    const QFontInfo installed(preset);
+    preset.setFamily(installed.family());
+    preset.setStyleName(installed.styleName());
     preset.setPointSize(qMax(qAbs(Font.Size()), 1));
     bool accepted = false;
     const QFont chosen = QFontDialog::getFont(&accepted, preset, this, accessibleName());
