@@ -1,3 +1,5 @@
+#include <QProcess>
+
 #include "database/store/StoreFixture.h"
 #include "platform/core/Files.h"
 #include "support/DataFiles.h"
@@ -40,6 +42,15 @@ TEST_F(DataModule, LeavesAFileThatIsNotOursUntouchedAndClosed) {
         dm.reset();
         EXPECT_TRUE(ReadFile(fileName) == contents);
     }
+}
+
+TEST_F(DataModule, InstallingAddsMissingFilesAndKeepsThePlayersOwn) {
+    Save(LineOf("c3-d4"), true, false);
+    dm.reset();
+    ASSERT_EQ(QProcess::execute("cmake", {"--install", DATA_FILES_DIR, "--prefix", folder.path()}), 0);
+    Open();
+    EXPECT_EQ(Count("GAME"), 1);
+    EXPECT_TRUE(dm->tblBoard02.Active() && dm->tblBoard03.Active());
 }
 
 TEST_F(DataModule, NumbersNewOpeningsAndListsThemInAlphabeticalOrder) {

@@ -1,0 +1,90 @@
+#include <QLabel>
+#include <QSignalSpy>
+
+#include "app/MainFormFixture.h"
+#include "platform/core/Files.h"
+#include "support/DataFiles.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class BookPlay : public TMainFormFixture {
+protected:
+    void StartWithDatabase() {
+        CopyDataFiles(directory.path());
+        Start();
+    }
+
+    int HighestStamp() { return form->dmBoard->dbMorvandel.SelectValue("SELECT max(COUNT) FROM BOARD").toInt(); }
+};
+
+TEST_F(BookPlay, TheDatabaseCommandsNeedADatabaseThatOpens) {
+    const auto enabled = [&] {
+        return std::ranges::count_if(std::array{actSettingDB, actGameSaveDebut, actGameSaveParty, actDBSearchPosition,
+                                                actDBChangeScore, actDBGameList, actDBEdit},
+                                     [&](TActionId action) { return Enabled(action); });
+    };
+    StartWithDatabase();
+    EXPECT_EQ(enabled(), 7);
+
+    ReplaceFile(directory.filePath("morvandel.mdb"), "This is not a database.");
+    Start();
+    EXPECT_EQ(enabled(), 0);
+    Execute({actMoveHumanHuman, actGameNew});
+    Play("c3-d4");
+    Execute({actMovePrev});
+    EXPECT_THAT(Journal(), ElementsAre("1. (c3-d4)"));
+}
+
+TEST_F(BookPlay, MarksBookMovesAndNamesTheirOpening) {
+    StartWithDatabase();
+    form->dmBoard->dbMorvandel.Execute("UPDATE BOARD SET SCORE_ID = 3 WHERE MOVE = 'd6-e5'");
+    Execute({actWindowMove, actMoveHumanHuman, actGameNew});
+    const TMoveForm& moves = *form->Windows.MoveForm;
+    const QSignalSpy openings(&form->BookPlay, &TBookPlay::OnOpening);
+
+    Play("c3-d4");
+    EXPECT_EQ(moves.lbDebutName->text(), "...");
+    EXPECT_TRUE(moves.InfoImage->isHidden());
+    Play("d6-e5 a3-b4");
+    EXPECT_THAT(Journal(), ElementsAre("1. c3-d4!1 d6-e5!3", "2. a3-b4"));
+    EXPECT_EQ(moves.lbDebutName->text(), "Перекресток");
+    EXPECT_FALSE(moves.InfoImage->isHidden());
+    EXPECT_EQ(openings.last()[1], "Перекресток");
+    EXPECT_FALSE(Enabled(actDBChangeScore));
+
+    Execute({actMovePrev, actMovePrev});
+    EXPECT_FALSE(Enabled(actDBChangeScore) || form->dmBoard->GoToMarkedMove());
+    EXPECT_NE(form->Board.GetFinalPositionText(), form->Board.GetPositionText());
+    Execute({actMoveNext});
+    EXPECT_TRUE(Enabled(actDBChangeScore) && form->dmBoard->GoToMarkedMove());
+    EXPECT_EQ(form->dmBoard->tblBoard.FieldByName("MOVE")->AsString(), "d6-e5");
+
+    Execute({actGameNew});
+    EXPECT_FALSE(Enabled(actDBChangeScore) || form->dmBoard->GoToMarkedMove());
+    EXPECT_THAT(openings.last(), ElementsAre(0, ""));
+}
+
+TEST_F(BookPlay, TheComputerTakesTurnsAmongBookMovesWhileItMayUseTheDatabase) {
+    StartWithDatabase();
+    const auto reply = [&] {
+        Execute({actGameNew});
+        Play("c3-d4");
+        AwaitHalfMoves(2);
+        return form->Board.History()[1].Text;
+    };
+    EXPECT_EQ(reply(), "h6-g5");
+    EXPECT_EQ(reply(), "f6-g5");
+    EXPECT_EQ(HighestStamp(), 1);
+
+    Execute({actMovePrev});
+    reply();
+    EXPECT_EQ(HighestStamp(), 2);
+
+    Execute({actMovePrev, actSettingDB});
+    reply();
+    EXPECT_EQ(HighestStamp(), 2);
+}
+
+}  // namespace
