@@ -7,13 +7,13 @@
 #include <QRect>
 
 #include "platform/ui/Color.h"
+#include "platform/ui/buttons/CheckBoxState.h"
 
 class QPainter;
 
 namespace grid {
 
 enum class TDrawButtonStyle { DropDown, Ellipsis, UpDown, CheckBox, Plus, Minus };
-enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
 // The part of a button that is held down. All but an up-down button have an upper part only.
 enum class TButtonPart { None, Upper, Lower };
 

@@ -12,11 +12,6 @@ namespace kit {
 
 TKitGraphicControl::TKitGraphicControl(QWidget* parent, TAlignment alignment) : QWidget(parent), alignment_(alignment) {
     setMouseTracking(true);
-    TakeWidgetFont();
-    connect(&font_, &TFont::OnChange, this, [this] {
-        setFont(font_.ToQFont());
-        update();
-    });
 }
 
 void TKitGraphicControl::SetCaption(const QString& caption) {
@@ -70,7 +65,6 @@ bool TKitGraphicControl::event(QEvent* event) {
         Accelerate();
         return true;
     case QEvent::FontChange:
-        TakeWidgetFont();
         AppearanceChanged();
         break;
     case QEvent::EnabledChange:
@@ -110,12 +104,6 @@ void TKitGraphicControl::mouseReleaseEvent(QMouseEvent* event) {
         Released(rect().contains(event->pos()));
     if (alive && !dragging_)
         UpdateTracking();
-}
-
-void TKitGraphicControl::TakeWidgetFont() {
-    const QSignalBlocker silence(font_);
-    if (font_.ToQFont() != font())
-        font_.SetQFont(font());
 }
 
 }  // namespace kit

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "platform/core/Alignment.h"
-#include "platform/ui/Font.h"
+#include "platform/ui/ControlFont.h"
 
 namespace kit {
 
@@ -75,13 +75,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void TakeWidgetFont();
-
     QString caption_;
     TAlignment alignment_;
     bool wordWrap_ = false;
     bool transparent_ = false;
-    TFont font_;
+    TControlFont font_{*this};
     int shortcutId_ = 0;
     bool mouseInControl_ = false;
     bool dragging_ = false;

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "platform/ui/Drawing.h"
+#include "platform/ui/buttons/Caption.h"
 #include "platform/ui/buttons/DropDownMenu.h"
 
 namespace kit {
@@ -95,16 +96,6 @@ TExtents Measure(const QFontMetrics& metrics, QSize area, const TSpeedButtonLook
     return extents;
 }
 
-void DrawCaption(QPainter& painter, const QRect& rect, const TSpeedButtonLook& look) {
-    const bool disabled = look.state == TGlyphState::Disabled;
-    if (disabled) {
-        painter.setPen(clBtnHighlight.ToQColor());
-        painter.drawText(rect.translated(1, 1), look.captionFlags, look.caption);
-    }
-    painter.setPen((disabled ? clBtnShadow : look.captionColor).ToQColor());
-    painter.drawText(rect, look.captionFlags, look.caption);
-}
-
 QPoint MarkPosition(const QRect& glyph, const QRect& caption, const QRect& area, const TSpeedButtonLook& look) {
     const auto centredOn = [](const QRect& rect, int x) {
         return QPoint(x, rect.top() + (rect.height() - DropDownMarkSize.height()) / 2);
@@ -127,9 +118,10 @@ void PaintSpeedButton(QPainter& painter, const QRect& bounds, const TSpeedButton
     caption.setSize(extents.bareCaption);
 
     painter.drawPixmap(glyph.topLeft(), look.glyph);
-    DrawCaption(painter, caption, look);
+    const bool enabled = look.state != TGlyphState::Disabled;
+    DrawCaption(painter, caption, look.captionFlags, look.caption, look.captionColor, enabled);
     if (look.dropDownMark)
-        DrawDropDownMark(painter, MarkPosition(glyph, caption, area, look), look.state != TGlyphState::Disabled);
+        DrawDropDownMark(painter, MarkPosition(glyph, caption, area, look), enabled);
 }
 
 QSize SpeedButtonSize(const QFontMetrics& metrics, const TSpeedButtonLook& look) {
