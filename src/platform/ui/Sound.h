@@ -5,6 +5,6 @@
 
 enum class TPlayMode { Wait, Background };
 
-// The file may be a Qt resource. False when it does not exist or, while waiting, turns out not to be playable.
-// Waiting ends with the sound's own length, also on a machine that has no sound device.
+// The file may be a Qt resource. False, at once, when it is missing or no wave, or the machine has no sound device.
+// While the end is waited for, windows are painted and timers run, but the user's input has to wait too.
 bool PlayWave(const QString& fileName, TPlayMode mode);
