@@ -1,0 +1,110 @@
+#include <cmath>
+
+#include <gmock/gmock.h>
+
+#include <QTemporaryDir>
+
+#include "platform/ui/ImageList.h"
+#include "vela/IntegerList.h"
+#include "vela/VeDrawing.h"
+#include "vela/VeGraph.h"
+#include "vela/VeUtils.h"
+
+namespace {
+
+using namespace vela;
+using testing::ElementsAre;
+
+std::vector<int> Items(const TvelaIntegerList& list) {
+    std::vector<int> items;
+    for (int i = 0; i < list.Count(); ++i)
+        items.push_back(list.Item(i));
+    return items;
+}
+
+TEST(IntegerList, TellsOfEachChangeAndRefusesBadNumbers) {
+    TvelaIntegerList list;
+    QString log;
+    QObject::connect(&list, &TvelaIntegerList::OnAdd, [&](auto*, int value) { log += '+' + QString::number(value); });
+    QObject::connect(&list, &TvelaIntegerList::OnDelete,
+                     [&](auto*, int value) { log += '-' + QString::number(value); });
+    QObject::connect(&list, &TvelaIntegerList::OnClear, [&] { log += 'x'; });
+    QObject::connect(&list, &TvelaIntegerList::OnChange, [&] { log += '.'; });
+    EXPECT_EQ(list.Add(1), 0);
+    list.Insert(0, 2);
+    list.SetCount(4);
+    EXPECT_EQ(list.Remove(0), 2);
+    EXPECT_EQ(list.Remove(9), -1);
+    list.Move(0, 2);
+    list.Exchange(0, 1);
+    list.Assign(list);
+
+    const std::function<void()> faults[] = {[&] { list.Insert(4, 0); },   [&] { list.Delete(3); },
+                                            [&] { list.Move(0, 3); },     [&] { list.SetCount(-1); },
+                                            [&] { list.SetCapacity(2); }, [&] { list.SetCapacity(134'217'728); },
+                                            [&] { list.Exchange(-1, 0); }};
+    for (const auto& fault : faults)
+        EXPECT_THROW(fault(), EListError);
+    EXPECT_THAT(Items(list), ElementsAre(0, 1, 2));
+    EXPECT_EQ(log, "+1.+2..-0...x.+0.+1.+2.");
+}
+
+TEST(IntegerList, GrowsInSteps) {
+    TvelaIntegerList list;
+    std::vector<int> capacities;
+    while (list.Add(0) < 40) {
+        if (list.Count() == list.Capacity())
+            capacities.push_back(list.Capacity());
+    }
+    EXPECT_THAT(capacities, ElementsAre(4, 8, 16, 32));
+}
+
+TEST(PixelBuffer, SamplesBetweenPixelsAndStopsAtTheEdge) {
+    TPixelBuffer buffer({-1, 10, 2, 2}, 3);
+    buffer.SetPixel(0, 10, 0x000064);
+    buffer.SetPixel(-1, 11, 0x00C800);
+    buffer.SetPixel(0, 11, 0xFF020000);
+    EXPECT_EQ(buffer.PixelIndex(0, 11), 4);
+    const struct {
+        double x, y;
+        QRgb sample;
+    } cases[] = {{-1, 10, 0x003219},      {-0.5, 10.5, 0x40013219},
+                 {-0.25, 10, 0x30000D2C}, {0.5, 10.5, 0x80010032},
+                 {0.9, 11.9, 0xFF020000}, {1, 10, 0},
+                 {-1.1, 10, 0},           {NAN, 10, 0}};
+    for (const auto& [x, y, sample] : cases)
+        EXPECT_EQ(PixelSampler(buffer, x, y), sample) << x << ' ' << y;
+}
+
+TEST(BitmapGraphic, CopiesOnlyItsOwnKindAndHasAFileFormat) {
+    TvelaBitmapGraphic source(2, 2, QImage::Format_RGB32);
+    source.fill(Qt::red);
+    source.Buffer = TPixelBuffer({0, 0, 1, 1});
+    source.Buffer.SetPixel(0, 0, 7);
+    TvelaBitmapGraphic copy;
+    copy.Assign(source);
+    source.Buffer.SetPixel(0, 0, 8);
+    EXPECT_THROW(copy.Assign(QImage()), EConvertError);
+    EXPECT_EQ(copy.Buffer.Pixel(0, 0), 7u);
+
+    const QTemporaryDir directory;
+    ASSERT_TRUE(copy.save(directory.filePath("picture.qbmp")));
+    EXPECT_EQ(QImage(directory.filePath("picture.qbmp"), "qbmp").pixelColor(1, 1), QColor(Qt::red));
+}
+
+TEST(Texts, AreReplacedAndSplit) {
+    EXPECT_EQ(ReplaceAllText("aЯa я", "я", "яя"), "aяяa яя");
+    EXPECT_EQ(ReplaceAllText("ab", "", "x"), "ab");
+    QStringList pieces = {""};
+    for (const char* text : {"", "a..b.", "."})
+        SplitToStrings(text, ".", &pieces);
+    EXPECT_THAT(pieces, ElementsAre("", "a", "", "b", ""));
+}
+
+TEST(Pictures, AreAmongTheResources) {
+    EXPECT_EQ(PointCursor().shape(), Qt::BitmapCursor);
+    for (const int index : {0, 1})
+        EXPECT_GT(EditButtonImages().Image(index, 1).toImage().pixelColor(6, 5).alpha(), 0);
+}
+
+}  // namespace
