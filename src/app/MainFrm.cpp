@@ -36,6 +36,10 @@ TMainForm::TMainForm(const TProgramFolder& folder) : TForm(nullptr, fsMDIForm), 
     fsMain.SetIniFileName(Folder.SettingsFile());
     fsMain.SetStoredProps(MainFormStoredProps());
 
+    MainLNG.setObjectName("MainLNG");
+    MainLNG.SetLangFile("morvandel.lng");
+    MainLNG.SetLangID(0);
+
     connect(this, &TForm::OnActivate, this, &TMainForm::FormActivate);
     connect(this, &TForm::OnCloseQuery, &Board, &TpvxBoard::StopGame);
     Loaded();

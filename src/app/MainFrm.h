@@ -23,6 +23,7 @@
 #include "kit/settings/FormStorage.h"
 #include "kit/utils/KitTray.h"
 #include "platform/ui/Form.h"
+#include "vela/velaMultiLng.h"
 
 class TMainForm : public TForm {
     Q_OBJECT
@@ -50,6 +51,7 @@ public:
     TAboutForm AboutForm{this};
     kit::TFormStorage fsMain{this};
     kit::TKitTrayIcon TrayIcon{this};
+    vela::TvelaMultiLNG MainLNG{this};
 
 signals:
     // The first activation has applied all the stored settings.
