@@ -20,11 +20,12 @@ namespace {
 using namespace std::chrono_literals;
 using std::chrono::microseconds;
 
-constexpr microseconds DeviceBuffer = 150ms;
+// It is filled on the user-interface thread, so it must last through that thread's busy moments.
+constexpr microseconds DeviceBuffer = 400ms;
 // The device starts only with a full buffer and drops what is in it at the end, which would swallow a short click.
 constexpr microseconds TrailingSilence = 2 * DeviceBuffer;
-// A device that has not finished this long after the sound's time never will.
-constexpr auto Patience = 1s;
+// How much later than its own length a sound has surely been heard.
+constexpr microseconds Latency = 100ms;
 
 // One playing of one wave. It destroys itself at the end, and so frees the device.
 class TPlayback : public QObject {
@@ -44,15 +45,6 @@ public:
 
     bool Started() const { return sink_.state() != QAudio::StoppedState; }
 
-    // The playback may be gone when this returns.
-    void WaitForEnd() {
-        const microseconds length(sink_.format().durationForBytes(qint32(samples_.size())));
-        QEventLoop loop;
-        connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
-        QTimer::singleShot(std::chrono::ceil<std::chrono::milliseconds>(length + Patience), &loop, &QEventLoop::quit);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    }
-
 private:
     QBuffer samples_;
     QAudioSink sink_;
@@ -63,6 +55,16 @@ QPointer<TPlayback> playback;
 // The sound server must be left before the application object and Qt's link to the server are gone.
 void StopPlayback() {
     delete playback;
+}
+
+// By the clock and not by the device's word, which a device that hangs would never give.
+void WaitForEnd(const TWave& wave) {
+    const microseconds length(wave.format.durationForBytes(qint32(wave.samples.size())));
+    QEventLoop loop;
+    QObject::connect(playback, &QObject::destroyed, &loop, &QEventLoop::quit);
+    QTimer::singleShot(std::chrono::ceil<std::chrono::milliseconds>(length + Latency), Qt::PreciseTimer, &loop,
+                       &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 std::optional<TWave> ReadWave(const QString& fileName) {
@@ -83,6 +85,6 @@ bool PlayWave(const QString& fileName, TPlayMode mode) {
     playback = new TPlayback(device, *wave);
     const bool started = playback->Started();
     if (started && mode == TPlayMode::Wait)
-        playback->WaitForEnd();
+        WaitForEnd(*wave);
     return started;
 }
