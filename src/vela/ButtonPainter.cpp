@@ -100,18 +100,19 @@ void DrawContents(QPainter& painter, const QRect& area, const TButtonLook& look)
 }
 
 void DrawEllipticButton(QPainter& painter, const TButtonLook& look) {
-    // In sixteenths of a degree; the light falls from the top left.
-    constexpr int LitFrom = 45 * 16;
-    constexpr int HalfTurn = 180 * 16;
+    // The light falls from the top left; the two arcs fade into each other where they meet.
+    QLinearGradient arcs(0, 0, 1, 1);
+    arcs.setCoordinateMode(QGradient::ObjectBoundingMode);
+    arcs.setColorAt(look.pressed ? 0.7 : 0.3, clBtnHighlight.ToQColor());
+    arcs.setColorAt(look.pressed ? 0.3 : 0.7, clBtnShadow.ToQColor());
     const QRect outline = Shrunk(look.bounds, 1);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(clBtnShadow.ToQColor());
     painter.setBrush(look.color.ToQColor());
     painter.drawEllipse(PenPath(outline));
-    painter.drawArc(PenPath(Shrunk(outline, 1)), look.pressed ? LitFrom : LitFrom + HalfTurn, HalfTurn);
-    painter.setPen(clBtnHighlight.ToQColor());
-    painter.drawArc(PenPath(Shrunk(outline, 1)), look.pressed ? LitFrom + HalfTurn : LitFrom, HalfTurn);
+    painter.setPen(QPen(arcs, 1));
+    painter.drawEllipse(PenPath(Shrunk(outline, 1)));
     painter.restore();
 
     DrawCaption(painter, look.bounds.translated(look.isDown, look.isDown), CentredLine, look.caption, look.captionColor,

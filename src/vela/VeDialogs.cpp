@@ -5,9 +5,9 @@
 
 #include <QLabel>
 #include <QScreen>
-#include <QStyle>
 
 #include "platform/ui/Application.h"
+#include "platform/ui/Pictures.h"
 #include "vela/MessageLayout.h"
 #include "vela/VeChkBox.h"
 #include "vela/VeHelp.h"
@@ -19,16 +19,8 @@ namespace {
 
 using enum TMessageButton;
 
-// In the order of TMessageType; the custom type has neither.
-constexpr struct {
-    const char* caption;
-    QStyle::StandardPixmap icon;
-} Types[] = {
-    {"Warning", QStyle::SP_MessageBoxWarning},
-    {"Error", QStyle::SP_MessageBoxCritical},
-    {"Information", QStyle::SP_MessageBoxInformation},
-    {"Question", QStyle::SP_MessageBoxQuestion},
-};
+// In the order of TMessageType: the caption, which also names the icon. The custom type has neither.
+constexpr const char* TypeNames[] = {"Warning", "Error", "Information", "Question"};
 
 constexpr struct {
     TMessageButton id;
@@ -101,11 +93,11 @@ TMessageForm::TMessageForm(const QString& text, TMessageType type, TMessageButto
          .rightToLeft = isRightToLeft()});
     setFixedSize(layout.client);
     move(desktop.topLeft() + QPoint(desktop.width() / 2 - width() / 2, desktop.height() / 2 - height() / 2));
-    setWindowTitle(standard ? QString(Types[int(type)].caption) : Application().Title());
+    setWindowTitle(standard ? QString(TypeNames[int(type)]) : Application().Title());
 
     if (standard) {
-        const QIcon icon = style()->standardIcon(Types[int(type)].icon);
-        AddControl<QLabel>(*this, "Image", layout.icon)->setPixmap(icon.pixmap(layout.icon.size()));
+        const QString icon = QString(":/vela/messages/%1.svg").arg(TypeNames[int(type)]);
+        AddControl<QLabel>(*this, "Image", layout.icon)->setPixmap(SvgPixmap(icon, layout.icon.size()));
     }
     auto* message = AddControl<QLabel>(*this, "Message", layout.message);
     message->setTextFormat(Qt::PlainText);
