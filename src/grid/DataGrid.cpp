@@ -3,13 +3,15 @@
 #include <QContextMenuEvent>
 
 #include "grid/columns/CellEditing.h"
+#include "grid/columns/ColumnValues.h"
 #include "grid/editors/DataGridInplaceEdit.h"
+#include "grid/input/GridInput.h"
 #include "grid/painting/GridPainter.h"
 #include "platform/ui/grid/GridDataLink.h"
 
 namespace grid {
 
-TCustomDataGrid::TCustomDataGrid(QWidget* parent) : TRecordGrid(parent) {
+TCustomDataGrid::TCustomDataGrid(QWidget* parent) : TRecordGrid(parent), input_(std::make_unique<TGridInput>(*this)) {
     horzScrollBar_.SetTracking(false);
     vertScrollBar_.SetTracking(false);
     connect(&sumList_, &TDataGridSumList::OnRecalcAll, this, &TCustomDataGrid::OnSumListRecalcAll);
@@ -83,6 +85,14 @@ void TCustomDataGrid::LinkActive(bool active) {
     TRecordGrid::LinkActive(active);
     selection_.Clear();
     sumList_.SetDataSet(DataSet());
+    input_->Search.Stop();
+    input_->Mouse.Cancel();
+}
+
+void TCustomDataGrid::UpdateActive() {
+    input_->Hints.Hide();
+    TRecordGrid::UpdateActive();
+    input_->Search.FollowCurrentCell();
 }
 
 void TCustomDataGrid::Scroll(int distance) {
@@ -206,6 +216,7 @@ void TCustomDataGrid::ApplyImeMode() {
 
 void TCustomDataGrid::ColEnter() {
     ApplyImeMode();
+    input_->Search.FollowCurrentCell();
     TRecordGrid::ColEnter();
 }
 
@@ -306,8 +317,7 @@ bool TCustomDataGrid::CanEditShow() {
     const TColumn* column = SelectedColumn();
     if (!column || selection_.SelectionType() != gstNon || interaction_.searchText)
         return false;
-    const TColumnKind kind = column->GetColumnKind();
-    return kind != ckCheckbox && kind != ckKeyImageList && TRecordGrid::CanEditShow();
+    return !StepsWithoutEditor(*column) && TRecordGrid::CanEditShow();
 }
 
 bool TCustomDataGrid::CanEditModify() {
@@ -346,6 +356,77 @@ void TCustomDataGrid::UpdateData() {
     const TCellEdit edit{PendingText(), pendingKeyValue_};
     if (edit != CellEditOf(*column) || (EditorMode() && column->CanModifyCell(false)))
         WriteCellEdit(*column, edit);
+}
+
+TDataGridInplaceEdit* TCustomDataGrid::ShownEditor() const {
+    return EditorMode() ? qobject_cast<TDataGridInplaceEdit*>(InplaceEditor()) : nullptr;
+}
+
+void TCustomDataGrid::WritePendingEdit() {
+    if (DataLink().Modified())
+        DataLink().UpdateRecord();
+}
+
+void TCustomDataGrid::CloseEditor() {
+    WritePendingEdit();
+    HideEditor();
+}
+
+void TCustomDataGrid::MoveToCell(TGridCoord cell) {
+    MoveToRow(cell.row);
+    if (cell.col >= FixedCols())
+        MoveCol(cell.col);
+}
+
+bool TCustomDataGrid::KeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    input_->Hints.Hide();
+    // The base grid would move between rows behind the data set's back, so it gets only these two.
+    if (key == Qt::Key_Escape && GridState() != TGridState::Normal)
+        return TRecordGrid::KeyDown(key, modifiers);
+    return input_->Keyboard.KeyDown(key, modifiers) || (key == Qt::Key_F2 && TRecordGrid::KeyDown(key, modifiers));
+}
+
+bool TCustomDataGrid::KeyPress(QChar key) {
+    return ActiveDataSet() && (input_->Keyboard.KeyPress(key) || TRecordGrid::KeyPress(key));
+}
+
+bool TCustomDataGrid::WantsKey(int key, Qt::KeyboardModifiers modifiers) const {
+    return ActiveDataSet() && (input_->Keyboard.Wants(key, modifiers) || TRecordGrid::WantsKey(key, modifiers));
+}
+
+void TCustomDataGrid::inputMethodEvent(QInputMethodEvent* event) {
+    input_->Keyboard.Compose(*event);
+}
+
+void TCustomDataGrid::mousePressEvent(QMouseEvent* event) {
+    if (!input_->Mouse.Press(*event))
+        TRecordGrid::mousePressEvent(event);
+}
+
+void TCustomDataGrid::mouseMoveEvent(QMouseEvent* event) {
+    if (!input_->Mouse.Move(*event))
+        TRecordGrid::mouseMoveEvent(event);
+}
+
+void TCustomDataGrid::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    input_->Mouse.Release(*event);
+    TRecordGrid::mouseReleaseEvent(event);
+    input_->Mouse.Click(*event);
+}
+
+int TCustomDataGrid::LimitColWidth(int col, int width) const {
+    return input_->Mouse.LimitColWidth(col, width);
+}
+
+QCursor TCustomDataGrid::CursorAt(QPoint point) const {
+    return input_->Mouse.CursorAt(point).value_or(TRecordGrid::CursorAt(point));
+}
+
+void TCustomDataGrid::CancelMode() {
+    input_->Mouse.Cancel();
+    TRecordGrid::CancelMode();
 }
 
 void TCustomDataGrid::contextMenuEvent(QContextMenuEvent* event) {

@@ -1,5 +1,5 @@
-// The grid that shows a data set in columns. It is only the front: the columns, the layout, the painter, the selection
-// and the sums are objects of their own, which it owns and connects.
+// The grid that shows a data set in columns. It is only the front: the columns, the layout, the painter, the selection,
+// the sums and the input are objects of their own, which it owns and connects.
 //
 // A new grid is loading: it takes its properties and columns as they are given and lays nothing out. Loading ends with
 // Loaded(), at the latest when the grid is first shown.
@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include <QPixmap>
 #include <QPointer>
 
 #include "grid/DataGridScrollBar.h"
@@ -20,6 +21,9 @@
 #include "platform/ui/grid/RecordGrid.h"
 
 namespace grid {
+
+class TDataGridInplaceEdit;
+struct TGridInput;
 
 // How one footer cell is about to be drawn or exported.
 struct TFooterCellParams {
@@ -67,6 +71,8 @@ public:
     // The clipboard operations that the keyboard offers.
     TDataGridEditActions EditActions() const { return editActions_; }
     void SetEditActions(TDataGridEditActions actions) { editActions_ = actions; }
+
+    using TRecordGrid::DeleteQuestion;
 
     TDataGridSelection& Selection() { return selection_; }
     const TDataGridSelection& Selection() const { return selection_; }
@@ -150,6 +156,7 @@ public:
     void BeginUpdate() { layout_.BeginUpdate(); }
     void EndUpdate() { layout_.EndUpdate(); }
 
+    TGridInput& Input() const { return *input_; }
     TInteraction& Interaction() { return interaction_; }
     const TInteraction& Interaction() const { return interaction_; }
     // For a lookup cell, the key that goes with PendingText.
@@ -157,6 +164,23 @@ public:
     void SetPendingKeyValue(const QVariant& key) { pendingKeyValue_ = key; }
     // The link is active, and the record may be updated or is a new one.
     bool CanEditRow() const;
+    // Null while no editor is shown.
+    TDataGridInplaceEdit* ShownEditor() const;
+    // Both throw when the field refuses what was typed; the editor then stays.
+    void WritePendingEdit();
+    void CloseEditor();
+    // Goes to a raw cell's record, and to its column unless that is a fixed one.
+    void MoveToCell(TGridCoord cell);
+
+    // Without it no cell and no title shows a hint.
+    bool ShowHint() const { return showHint_; }
+    void SetShowHint(bool show) { showHint_ = show; }
+    // With dmAutomatic, dragging a cell (a selected one, in a multi-select grid) begins drag and drop.
+    TDragMode DragMode() const { return dragMode_; }
+    void SetDragMode(TDragMode mode) { dragMode_ = mode; }
+    // Shown over a control that would take the drop; null for the desktop's own.
+    QPixmap DragCursor() const { return dragCursor_; }
+    void SetDragCursor(const QPixmap& cursor) { dragCursor_ = cursor; }
 
     TImeMode ImeMode() const { return imeMode_; }
     void SetImeMode(TImeMode mode);
@@ -199,6 +223,8 @@ public:
         OnDrawFooterCell;
     // Before a pop-up menu is shown.
     std::function<void(QPoint point, bool& handled)> OnContextPopup;
+    // Without a handler the grid takes no drop. The source is null for a drag from another program.
+    std::function<void(QObject* source, QPoint point, bool& accept)> OnDragOver;
 
 signals:
     void OnCellClick(grid::TColumn* column);
@@ -209,6 +235,10 @@ signals:
     void OnColumnMoved(int fromIndex, int toIndex);
     void OnColWidthsChanged();
     void OnSumListRecalcAll();
+    void OnStartDrag();
+    // The target is null when nothing took the drop.
+    void OnEndDrag(QObject* target);
+    void OnDragDrop(QObject* source, QPoint point);
 
 protected:
     virtual std::unique_ptr<TDataGridColumns> CreateColumns() { return std::make_unique<TDataGridColumns>(this); }
@@ -220,6 +250,7 @@ protected:
     void RecordChanged(TField* field) override;
     void SelectedRowsChanged() override { selection_.RowsChanged(); }
     void UpdateRowCount() override { layout_.UpdateRowCount(); }
+    void UpdateActive() override;
     int PageRows() const override { return layout_.PageRows(); }
     std::optional<TRecordPlace> RecordPlace() const override;
     void GoToRecordNumber(int number) override;
@@ -247,12 +278,27 @@ protected:
     int GetEditLimit() override;
     void UpdateData() override;
 
+    bool KeyDown(int key, Qt::KeyboardModifiers modifiers) override;
+    bool KeyPress(QChar key) override;
+    bool WantsKey(int key, Qt::KeyboardModifiers modifiers) const override;
+    bool CanSizeColumn(int col) const override { return col >= IndicatorOffset(); }
+    int LimitColWidth(int col, int width) const override;
+    QCursor CursorAt(QPoint point) const override;
+    void CancelMode() override;
+
     bool event(QEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    friend class TGridKeyboard;
     friend class TGridLayout;
+    friend class TGridMouse;
+    friend class TTitlePress;
 
     template <class T>
     void Reshape(T& member, T value) {
@@ -276,7 +322,11 @@ private:
     QPointer<TPopupMenu> popupMenu_;
     TInteraction interaction_;
     QVariant pendingKeyValue_;
+    bool showHint_ = false;
+    TDragMode dragMode_ = dmManual;
+    QPixmap dragCursor_;
 
+    std::unique_ptr<TGridInput> input_;
     TGridLayout layout_{*this};
     TColumnDefValues columnDefValues_{this};
     TDataGridSumList sumList_;

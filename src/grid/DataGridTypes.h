@@ -47,6 +47,8 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TDataGridAllowedOperations)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TDataGridAllowedSelections)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TDataGridEditActions)
 
+enum TDragMode { dmManual, dmAutomatic };
+
 // What a cell's editor tells the input method about the text that it expects.
 using TImeMode = Qt::InputMethodHints;
 inline constexpr TImeMode imDontCare = Qt::ImhNone;

@@ -71,6 +71,10 @@ TColumnKind KindOf(const TColumn& column) {
     return column.PickList().isEmpty() ? ckPlain : ckKeyPickList;
 }
 
+bool StepsWithoutEditor(const TColumn& column) {
+    return KindOf(column) == ckCheckbox || KindOf(column) == ckKeyImageList;
+}
+
 bool ShowsMemoText(const TColumn& column) {
     return column.Grid() && column.Grid()->DrawMemoText() && column.Field() && column.Field()->DataType() == ftMemo;
 }

@@ -11,6 +11,8 @@ namespace grid {
 class TColumn;
 
 TColumnKind KindOf(const TColumn& column);
+// Check boxes and images: a click or a key changes the value, and there is no editor.
+bool StepsWithoutEditor(const TColumn& column);
 bool IsLookup(const TField* field);
 // A memo whose text, not just its presence, the grid shows.
 bool ShowsMemoText(const TColumn& column);

@@ -8,6 +8,7 @@
 #include "grid/DataGrid.h"
 #include "grid/columns/ColumnValues.h"
 #include "grid/editors/LookupKeys.h"
+#include "grid/input/GridInput.h"
 #include "platform/ui/grid/GridDataLink.h"
 
 namespace grid {
@@ -218,6 +219,8 @@ bool TDataGridInplaceEdit::KeyPress(QChar key) {
         return true;
     if (!key.isPrint())
         return (key == u'\n' && !MultiLine()) || TInplaceEdit::KeyPress(key);
+    if (grid_.Input().Keyboard.TypingSearches())
+        return GridKeyPress(key);
     if (HasList() && Column().AutoDropDown())
         DropDown();
     return InputText(key, false) || TInplaceEdit::KeyPress(key);
