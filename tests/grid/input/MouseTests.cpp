@@ -115,8 +115,8 @@ TEST_F(Mouse, ATracedColumnFollowsAtOnceButLeavesTheFittedOnesTheirMinimum) {
     user.Press(border);
     user.Move(border + QPoint(10, 0));
     EXPECT_NEAR(Column(2).Width(), width + 10, 1);
-    user.Move(border + QPoint(300, 0));
-    user.Release(border + QPoint(300, 0));
+    user.Move(border + QPoint(100, 0));
+    user.Release(border + QPoint(100, 0));
     EXPECT_NEAR(Column(3).Width(), 50, 2);
     EXPECT_NEAR(Column(0).Width(), width, 2);
 }
