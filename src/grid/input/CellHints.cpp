@@ -85,14 +85,12 @@ std::optional<TCellHint> TCellHints::TitleHint(const TColumn& column, bool reste
     const QRect rect = grid_.Layout().TitleRect(column.Index()) & grid_.viewport()->rect();
     TCellHint hint{title.Hint(), *grid_.Font()};
     hint.font.SetColor(clInfoText);
-    if (!hint.text.isEmpty()) {
-        hint.place = QRect(rect.bottomLeft() + QPoint(0, 2), QSize(0, 0));
+    hint.place = rect;
+    if (!hint.text.isEmpty())
         return rested || atOnce ? std::optional(hint) : std::nullopt;
-    }
     const THeadTreeNode* leaf = grid_.Layout().Leaf(column.Index());
     hint.text = leaf ? leaf->Text : title.Caption();
     hint.wordWrap = grid_.Layout().WrapsTitles() && title.Orientation() == tohHorizontal;
-    hint.place = rect;
     const QRect room = rect.adjusted(0, 0, -title.SortMarkerWidth(), 0);
     if (!atOnce || Fits(hint, *title.Font(), title.Orientation() == tohVertical ? room.transposed() : room))
         return std::nullopt;
@@ -105,7 +103,6 @@ std::optional<TCellHint> TCellHints::DataHint(TColumn& column, int row) const {
     const auto view = grid_.DataLink().ViewRow(row - grid_.TitleOffset());
     TCellHint hint{.text = HintText(column),
                    .font = *column.Font(),
-                   .background = column.Color(),
                    .alignment = StepsWithoutEditor(column) ? taLeftJustify : column.Alignment(),
                    .wordWrap = column.WordWrap() && grid_.Layout().CanWrapLines(),
                    .place = grid_.CellRect(column.Index() + grid_.IndicatorOffset(), row) & grid_.viewport()->rect()};

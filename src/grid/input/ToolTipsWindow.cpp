@@ -7,13 +7,14 @@ namespace grid {
 
 namespace {
 
-// The frame lies on the grid lines, and the text where the cell has it.
 constexpr QMargins Frame(1, 1, 1, 1);
 constexpr int Inset = 2;
+// Out of line with the cells, or the hint would read as the next row's text.
+constexpr QPoint Offset(12, 4);
 
 }  // namespace
 
-TToolTipsWindow::TToolTipsWindow(QWidget& viewport) : QWidget(&viewport, Qt::ToolTip | Qt::WindowTransparentForInput) {
+TToolTipsWindow::TToolTipsWindow(QWidget& viewport) : QWidget(&viewport, Qt::ToolTip) {
     setAttribute(Qt::WA_ShowWithoutActivating);
 }
 
@@ -22,12 +23,14 @@ void TToolTipsWindow::Show(const TCellHint& hint) {
     const QRect screen = parentWidget()->screen()->availableGeometry();
     const int room = (hint.wordWrap ? hint.place.width() : screen.width() - 2) - 2 * Inset;
     const QSize text = WrappedTextSize(hint.font.ToQFont(), hint.text, room) + QSize(2 * Inset + 1, Inset + 1);
-    QRect rect(parentWidget()->mapToGlobal(hint.place.topLeft()), text.expandedTo(hint.place.size()));
+    // Never over the cell itself: the mouse would leave the grid for the hint, and so end it.
+    const QRect cell(parentWidget()->mapToGlobal(hint.place.topLeft()), hint.place.size());
+    QRect rect = QRect(cell.bottomLeft() + Offset, text) + Frame;
     if (hint.alignment != taLeftJustify)
-        rect.translate((hint.place.width() - rect.width()) / (hint.alignment == taCenter ? 2 : 1), 0);
-    rect += Frame;
-    rect.moveTo(std::max(std::min(rect.left(), screen.right() + 1 - rect.width()), screen.left()),
-                std::max(std::min(rect.top(), screen.bottom() + 1 - rect.height()), screen.top()));
+        rect.translate((cell.width() - text.width()) / (hint.alignment == taCenter ? 2 : 1), 0);
+    if (rect.bottom() > screen.bottom())
+        rect.moveBottom(cell.top() - 1);
+    rect.moveLeft(std::max(std::min(rect.left(), screen.right() + 1 - rect.width()), screen.left()));
     setGeometry(rect);
     show();
     update();

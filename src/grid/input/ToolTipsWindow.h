@@ -1,4 +1,4 @@
-// The little window in which a grid shows a hint. The mouse passes through it.
+// The little window in which a grid shows a hint.
 #pragma once
 
 #include <QWidget>
@@ -14,7 +14,7 @@ struct TCellHint {
     TColor background = clInfoBk;
     TAlignment alignment = taLeftJustify;
     bool wordWrap = false;
-    // What the hint lies over, in the grid's viewport; it grows from there until the text fits.
+    // The cell that the hint belongs to, in the grid's viewport.
     QRect place{};
 };
 

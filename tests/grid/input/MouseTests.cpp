@@ -271,6 +271,7 @@ TEST_F(Mouse, HintsShowWhatIsCutOffAndATitlesOwnText) {
     ASSERT_TRUE(ShownHint());
     EXPECT_EQ(ShownHint()->Hint().text, "Сидоров");
     EXPECT_GT(ShownHint()->width(), 32);
+    EXPECT_FALSE(ShownHint()->geometry().contains(grid.viewport()->mapToGlobal(user.Middle(1, 3))));
     user.Wheel(-120);
     EXPECT_FALSE(ShownHint());
     user.Move(user.Middle(1, 7));
