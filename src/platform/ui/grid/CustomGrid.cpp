@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QScopedValueRollback>
 
+#include "platform/ui/Application.h"
 #include "platform/ui/grid/GridDrag.h"
 #include "platform/ui/grid/GridKeys.h"
 #include "platform/ui/grid/GridNavigation.h"
@@ -358,9 +359,18 @@ bool TCustomGrid::event(QEvent* event) {
 
 bool TCustomGrid::viewportEvent(QEvent* event) {
     const QPointer<TCustomGrid> alive(this);
-    const bool handled = QAbstractScrollArea::viewportEvent(event);
     const auto* mouse = dynamic_cast<QMouseEvent*>(event);
-    if (!mouse || !alive)
+    if (!mouse)
+        return QAbstractScrollArea::viewportEvent(event);
+    bool handled = true;
+    try {
+        handled = QAbstractScrollArea::viewportEvent(event);
+    } catch (const Exception& failure) {
+        // Unwinding through Qt's delivery of the mouse would leak.
+        Application().HandleException(failure);
+        return true;
+    }
+    if (!alive)
         return handled;
     if (event->type() == QEvent::MouseMove) {
         if (GridState() == TGridState::Normal)
