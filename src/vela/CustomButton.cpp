@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QPainter>
 
+#include "platform/ui/Application.h"
 #include "vela/ButtonPainter.h"
 #include "vela/VeDrawing.h"
 
@@ -22,7 +23,14 @@ TvelaCustomButton::TvelaCustomButton(QWidget* parent)
     setCursor(PointCursor());
     // Repaints when the mouse comes and goes.
     setAttribute(Qt::WA_Hover);
-    connect(this, &QPushButton::clicked, this, &TvelaCustomButton::Click);
+    connect(this, &QPushButton::clicked, this, [this] {
+        // A failure must not unwind through Qt's own button code, which would leak.
+        try {
+            Click();
+        } catch (const std::exception& exception) {
+            Application().HandleException(exception);
+        }
+    });
 }
 
 void TvelaCustomButton::SetMaskedGlyph(const QPixmap& glyph) {

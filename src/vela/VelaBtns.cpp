@@ -96,8 +96,10 @@ void TvelaBitBtn::SetDropDownMenu(TPopupMenu* menu) {
             SetMenuOpen(false);
     };
     menuClosed();
-    if (menu)
+    if (menu) {
         connect(menu, &QMenu::aboutToHide, this, menuClosed);
+        connect(menu, &QObject::destroyed, this, menuClosed);
+    }
 }
 
 void TvelaBitBtn::SetMenuOpen(bool open) {
