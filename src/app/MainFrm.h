@@ -45,7 +45,7 @@ public:
     TChildWindows Windows{Area, Actions, Board, dmMoves, Folder.SettingsFile()};
     TBoardEvents Events{Board, Actions, dmMoves, Windows, StatusBar};
     TBookPlay BookPlay{dmBoard.get(), Board, Actions, Settings, dmMoves, Windows};
-    TGameCommands GameCommands{Actions, Board, Settings, Windows};
+    TGameCommands GameCommands{*this};
     TSettingForm SettingForm{this};
     TSetTimeForm SetTimeForm{this, Folder.SettingsFile()};
     TAboutForm AboutForm{this};

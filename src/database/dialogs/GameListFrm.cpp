@@ -65,7 +65,8 @@ TGameListForm::TGameListForm(QWidget* owner, TdmBoard& dmBoard, const QString& s
     fpGameList->SetIniFileName(settingsFile);
 
     for (TNameComboBox* box : {cbDebutName, cbCategoryName})
-        connect(box, &QComboBox::activated, this, [this, box] { Reselect([&] { SetFilter(box->currentData().toString()); }); });
+        connect(box, &QComboBox::activated, this,
+                [this, box] { Reselect([&] { SetFilter(box->currentData().toString()); }); });
     connect(cbSort, &QComboBox::activated, this,
             [this] { Reselect([this] { dmBoard_.tblGame.SetIndexFieldNames(cbSort->currentData().toString()); }); });
     connect(BitBtn3, &QPushButton::clicked, GameTextForm, &TForm::ShowModal);

@@ -65,7 +65,7 @@ void TSaveGameForm::ShowPage(QWidget* page) {
 void TSaveGameForm::FormActivate() {
     if (!dmBoard_)
         return;
-    AddInfo->FillNames(*dmBoard_);
+    AddInfo->FillNames(*dmBoard_, DebutID);
     const TProgressScope progress(*dmBoard_, *pbFillGame);
     dmBoard_->CopyMovesToTmpMove(KeepMarks);
 }
@@ -73,6 +73,7 @@ void TSaveGameForm::FormActivate() {
 void TSaveGameForm::FormClose() {
     if (ModalResult() == mrOk)
         Save();
+    DebutID = AddInfo->cbDebutName->ShownID().value_or(0);
     if (dmBoard_)
         dmBoard_->EmptyTmpMove();
 }

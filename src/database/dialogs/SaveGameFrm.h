@@ -24,6 +24,8 @@ public:
     // Both are set before the dialog is shown. The start is empty for a game from the initial position.
     QString FinalPosition;
     QString StartPosition;
+    // The opening that the dialog shows when it opens, and has shown when it closes.
+    int DebutID = 0;
     // The number that the game was last given in a file.
     int EventNo = 0;
 

@@ -139,11 +139,12 @@ TAddInfoPage::TAddInfoPage()
     setFocusProxy(cbDebutName);
 }
 
-void TAddInfoPage::FillNames(TdmBoard& dmBoard) {
+void TAddInfoPage::FillNames(TdmBoard& dmBoard, int debutId) {
     const bool firstTime = cbDebutName->count() == 0;
     cbDebutName->Fill(dmBoard.tblDebut);
-    if (firstTime && cbDebutName->currentText().isEmpty())
-        cbDebutName->setEditText(cbDebutName->FirstName());
+    const int debut = cbDebutName->findData(debutId);
+    cbDebutName->setCurrentIndex(debut);
+    cbDebutName->setEditText(debut < 0 && firstTime ? cbDebutName->FirstName() : cbDebutName->itemText(debut));
 
     for (const auto& [box, table] :
          {std::pair(cbCategoryName, &dmBoard.tblCategory), std::pair(cbSourceName, &dmBoard.tblSource)}) {

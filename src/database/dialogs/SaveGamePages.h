@@ -44,8 +44,8 @@ class TAddInfoPage : public QWidget {
 public:
     TAddInfoPage();
 
-    // Brings the lists up to date, and fills in a first name where there is none.
-    void FillNames(TdmBoard& dmBoard);
+    // Brings the lists up to date, shows that opening, and fills in a first name where there is none.
+    void FillNames(TdmBoard& dmBoard, int debutId);
 
     TNameComboBox* const cbDebutName;
     TNameComboBox* const cbCategoryName;

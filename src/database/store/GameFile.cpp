@@ -59,7 +59,7 @@ QStringList SetupLines(const QString& startPosition) {
 QStringList HeaderLines(const TGameFileHeader& header) {
     return QStringList{TagLine("Tournament", header.Tournament),
                        TagLine("Place", header.Place),
-                       TagLine("Date", DateOf(header.Date).toString("dd.MM.yyyy")),
+                       TagLine("Date", header.Date == 0 ? QString() : DateOf(header.Date).toString("dd.MM.yyyy")),
                        TagLine("Tour", header.Tour.isEmpty() ? "0" : header.Tour),
                        TagLine("White", header.White),
                        TagLine("Black", header.Black)}

@@ -5,8 +5,9 @@
 namespace {
 
 std::optional<QString> EndOfGame(const TMoveRows& moves, const QString& finalPosition) {
+    // A position that was only set up is kept nowhere else.
     if (moves.empty())
-        return std::nullopt;
+        return finalPosition;
     const TMoveRow& last = moves.back();
     return PositionAfterHalfMove(last.Black.IsMove() ? last.Black : last.White, finalPosition);
 }
@@ -15,12 +16,13 @@ std::optional<QString> EndOfGame(const TMoveRows& moves, const QString& finalPos
 
 qint64 AddGameToStore(TSqlConnection& connection, const TGameDetails& details, const TMoveRows& moves,
                       const QString& finalPosition, const TProgress& progress) {
+    const bool dated = details.DateTime != 0;
     connection.Execute(
         "INSERT INTO GAME (WHITE_PLAYER, BLACK_PLAYER, TOURNAMENT, PLACE, CATEGORY_ID, DEBUT_ID, RESULT_ID, TOUR,"
         " DATE_TIME, YEAR, COMMENT) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
         {details.WhitePlayer, details.BlackPlayer, details.Tournament, details.Place, details.CategoryID,
-         details.DebutID, details.ResultID, details.Tour, details.DateTime, DateOf(details.DateTime).year(),
-         details.Comment});
+         details.DebutID, details.ResultID, details.Tour, dated ? details.DateTime : QVariant(),
+         dated ? DateOf(details.DateTime).year() : QVariant(), details.Comment});
     const qint64 gameId = connection.LastInsertId();
     if (details.Page != 0 || details.Diagram != 0) {
         connection.Execute("INSERT INTO SOURCE_LIST (GAME_ID, SOURCE_ID, PAGE, DIAGRAM) VALUES (?, ?, ?, ?)",
@@ -39,9 +41,10 @@ qint64 AddGameToStore(TSqlConnection& connection, const TGameDetails& details, c
 }
 
 TStoredGame ReadStoredGame(TSqlConnection& connection, qint64 gameId, const TMoveRows& moves) {
-    TStoredGame game;
+    const QString end = connection.SelectValue("SELECT POSITION FROM GAME_END WHERE GAME_ID = ?", {gameId}).toString();
     if (moves.empty())
-        return game;
+        return {{}, end, {}};
+    TStoredGame game;
     const TMoveRow& first = moves.front();
     game.StartPosition = first.White.Position;
     // Until black has moved, the position is only in white's empty half-move, under white's digit.
@@ -53,6 +56,6 @@ TStoredGame ReadStoredGame(TSqlConnection& connection, qint64 gameId, const TMov
     }
     if (!moves.back().Black.IsMove())
         game.Positions.removeLast();
-    game.Positions << connection.SelectValue("SELECT POSITION FROM GAME_END WHERE GAME_ID = ?", {gameId}).toString();
+    game.Positions << end;
     return game;
 }

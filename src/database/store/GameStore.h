@@ -18,7 +18,7 @@ struct TGameDetails {
     int DebutID = 0;
     int ResultID = 4;  // 1 white won, 2 black won, 3 draw, 4 unknown.
     int Tour = 0;
-    TDateTime DateTime = 0;  // The game's YEAR is taken from it.
+    TDateTime DateTime = 0;  // The game's YEAR is taken from it. 0 is no date.
     QString Comment{};
     // The source is kept only with a page or a diagram.
     int SourceID = 1;
@@ -29,7 +29,7 @@ struct TGameDetails {
 // The three arguments of the board's LoadGame.
 struct TStoredGame {
     QString GameText;
-    QString StartPosition;  // Empty for a game without moves.
+    QString StartPosition;
     QStringList Positions;
 };
 

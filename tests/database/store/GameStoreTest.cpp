@@ -81,7 +81,7 @@ TEST_F(GameStore, AGameReloadsExactly) {
         EXPECT_EQ(reloaded.Rows().size(), game.Rows().size());
     }
     Save(TPlayedLine(), true, false);
-    EXPECT_EQ(dm->BuildGameText().StartPosition + dm->BuildGameText().GameText, "");
+    EXPECT_EQ(dm->BuildGameText().StartPosition + dm->BuildGameText().GameText, TPlayedLine().PositionText());
 }
 
 TEST_F(GameStore, AFailedSaveWritesNothingAndCanBeTriedAgain) {

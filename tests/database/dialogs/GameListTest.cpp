@@ -1,0 +1,130 @@
+#include <QPushButton>
+#include <QToolButton>
+
+#include "database/dialogs/DialogsFixture.h"
+#include "database/dialogs/GameListFrm.h"
+#include "platform/ui/data/DBEdit.h"
+#include "support/GridUser.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class GameListDialog : public TDialogsFixture {
+protected:
+    GameListDialog() {
+        Save(LineOf("c3-d4 d6-c5"), true, false, {"Яшин", "Бок", "Кубок", "", 1, 7});
+        Save(LineOf("a3-b4"), true, false, {"ёж", "Аист", "Финал", "", 5, 8});
+        Save(LineOf("g3-h4"), true, false, {"Жук", "Вол", "Блиц", "", 5, 7});
+        dm->tblGame.First();
+    }
+
+    TModalResult Show(TModalResult result, const std::function<void()>& work) {
+        dialogs.Expect<TGameListForm>(result, [&](TGameListForm&) { work(); });
+        return form.ShowModal();
+    }
+
+    QString Listed() {
+        QStringList players;
+        for (dm->tblGame.First(); !dm->tblGame.Eof(); dm->tblGame.Next())
+            players << dm->tblGame.FieldByName("WHITE_PLAYER")->AsString();
+        return players.join(' ');
+    }
+
+    void TypeInDetail(const QString& field, const QString& text) {
+        for (TDBEdit* edit : form.findChildren<TDBEdit*>()) {
+            if (edit->DataField() == field) {
+                edit->setFocus();
+                edit->selectAll();
+            }
+        }
+        user::Type(text);
+    }
+
+    TGameListForm form{nullptr, *dm, folder.filePath("morvandel.ini")};
+};
+
+TEST_F(GameListDialog, FiltersReplaceEachOtherAndOnlyTheSortBoxReorders) {
+    Show(mrOk, [&] {
+        EXPECT_THAT(Items(*form.cbDebutName), ElementsAre("Все дебюты", "...", "Косяк", "вилочка", "Ёлка"));
+        TGridUser(*form.dbgGameList).Click(1, 0);
+        EXPECT_EQ(form.dbgGameList->SortMarkedColumns().size(), 1);
+        EXPECT_EQ(Listed(), "Яшин ёж Жук");
+        const struct {
+            QComboBox* box;
+            const char *choice, *listed, *opening;
+        } steps[] = {
+            {form.cbDebutName, "Косяк", "Яшин Жук", "Косяк"},
+            {form.cbCategoryName, "Блиц", "ёж Жук", "Все дебюты"},
+            {form.cbSort, "ТУРНИР", "Жук ёж", "Все дебюты"},
+            {form.cbDebutName, "Все дебюты", "Жук Яшин ёж", "Все дебюты"},
+            {form.cbSort, "ЧЕРНЫЕ", "ёж Яшин Жук", "Все дебюты"},
+            {form.cbSort, "БЕЛЫЕ", "ёж Жук Яшин", "Все дебюты"},
+        };
+        for (const auto& [box, choice, listed, opening] : steps) {
+            Choose(*box, choice);
+            EXPECT_EQ(Listed(), listed) << choice;
+            EXPECT_EQ(form.cbDebutName->currentText(), opening) << choice;
+        }
+    });
+    ASSERT_TRUE(form.ChosenGame);
+    EXPECT_EQ(form.ChosenGame->GameText, " 1. c3-d4 d6-c5  ");
+
+    Show(mrOk, [&] {
+        Choose(*form.cbDebutName, "Ёлка");
+        TypeInCell(*form.dbgGameList, 0, "Никто");
+        EXPECT_FALSE(form.BitBtn3->isEnabled());
+    });
+    EXPECT_FALSE(form.ChosenGame);
+    EXPECT_EQ(Count("GAME"), 3);
+
+    // A filter that no box could show any more is taken off.
+    dm->dbMorvandel.Execute("DELETE FROM DEBUT WHERE ID = 9");
+    Show(mrCancel, [&] { EXPECT_EQ(Listed(), "ёж Жук Яшин"); });
+}
+
+TEST_F(GameListDialog, OkPostsWhatIsBeingTypedAndCancelDropsIt) {
+    Show(mrCancel, [&] { TypeInDetail("PLACE", "Тула"); });
+    EXPECT_FALSE(form.ChosenGame);
+    Show(mrOk, [&] {
+        TypeInDetail("TOURNAMENT", "Матч");
+        SetReadOnly(true);
+        form.SetModalResult(mrOk);
+        Choose(*form.cbDebutName, "вилочка");
+        EXPECT_EQ(boxes.Take().size(), 2);
+        EXPECT_EQ(form.cbDebutName->currentText(), "Все дебюты");
+        EXPECT_TRUE(form.isVisible());
+        SetReadOnly(false);
+    });
+    EXPECT_THAT(Rows("SELECT TOURNAMENT, PLACE FROM GAME"), ElementsAre("Матч|", "Финал|", "Блиц|"));
+}
+
+TEST_F(GameListDialog, MarksAndSourcesAreThoseOfTheCurrentGameAndGoWithIt) {
+    Show(mrCancel, [&] {
+        user::Click(*form.dbnGame->Button(nbNext));
+        dialogs.Expect<TGameTextForm>([&](TGameTextForm& text) {
+            TypeInCell(*text.dbgText, 1, "h8-h8");
+            TypeInCell(*text.dbgText, 2, "??");
+            text.Close();
+        });
+        form.BitBtn3->click();
+        dialogs.Expect<TSourceListForm>([&](TSourceListForm& sources) {
+            TypeInCell(*sources.dbgSurceList, 0, "Ежегодник");
+            user::Key(Qt::Key_Return);
+            user::Key(Qt::Key_Right);
+            user::Type("41");
+            sources.Close();
+        });
+        form.BitBtn4->click();
+        EXPECT_THAT(Rows("SELECT WHITE_MOVE, WHITE_SCORE_ID FROM GAME_MOVES"),
+                    ElementsAre("c3-d4|1", "a3-b4|-2", "g3-h4|1"));
+        EXPECT_THAT(Rows("SELECT GAME_ID, SOURCE_ID, PAGE FROM SOURCE_LIST"), ElementsAre("2|6|41"));
+
+        boxes.SetAnswer(QMessageBox::Yes);
+        form.dbnGame->Button(nbDelete)->click();
+        EXPECT_EQ(Listed(), "Яшин Жук");
+    });
+    EXPECT_EQ(Count("SOURCE_LIST"), 0);
+}
+
+}  // namespace
