@@ -15,11 +15,13 @@
 grid::TDataGrid* CreateGrid(TDataSource& source, std::initializer_list<TGridColumn> columns) {
     auto* grid = new grid::TDataGrid;
     grid->SetFlat(true);
+    // The frame of the edits around it.
+    grid->setFrameShape(QFrame::StyledPanel);
     grid->SetOptions((grid->Options() | dgAlwaysShowSelection) & ~TDBGridOptions(dgTabs));
     grid->SetRowLines(1);
-    grid->SetRowHeight(6);
+    grid->SetRowHeight(4);
     grid->SetTitleLines(1);
-    grid->SetTitleHeight(8);
+    grid->SetTitleHeight(4);
     grid->VertScrollBar().SetTracking(true);
     grid->ColumnDefValues().SetEndEllipsis(true);
     grid->ColumnDefValues().SetToolTips(true);
@@ -28,6 +30,10 @@ grid::TDataGrid* CreateGrid(TDataSource& source, std::initializer_list<TGridColu
         column.SetWidth(definition.Width);
         column.SetMinWidth(definition.MinWidth);
         column.SetWordWrap(false);
+        if (const TField* field = source.DataSet()->FindField(definition.Field); field && field->IsInteger()) {
+            column.SetAlignment(taCenter);
+            column.Title().SetAlignment(taCenter);
+        }
         if (definition.ReadOnly)
             column.SetReadOnly(true);
     }
@@ -52,8 +58,6 @@ grid::TDataGrid* CreateMovesGrid(TDataSource& source) {
                                                 {"BLACK_MOVE", 60, true},
                                                 {"BLACK_SCORE_NAME", 15, false, LeastMarkWidth}});
     grid->SetAllowedOperations(grid::alopUpdate);
-    grid->Columns()[0].SetAlignment(taCenter);
-    grid->Columns()[0].Title().SetAlignment(taCenter);
     for (const int mark : {2, 4})
         grid->Columns()[mark].SetAlwaysShowEditButton(true);
     return grid;

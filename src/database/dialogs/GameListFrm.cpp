@@ -49,8 +49,6 @@ TGameListForm::TGameListForm(QWidget* owner, TdmBoard& dmBoard, const QString& s
     dbgGameList->ColumnDefValues().Title().SetTitleButton(true);
     // A game comes into the store only by being saved, with its moves.
     dbgGameList->SetAllowedOperations(alopUpdate | alopDelete);
-    dbgGameList->Columns()[2].SetAlignment(taCenter);
-    dbgGameList->Columns()[2].Title().SetAlignment(taCenter);
     dbnGame->SetVisibleButtons({nbFirst, nbPrior, nbNext, nbLast, nbDelete, nbPost});
     dbnGame->SetDataSource(&dmBoard.dsGame);
     cbSort->addItem("БЕЛЫЕ", "WHITE_PLAYER");
