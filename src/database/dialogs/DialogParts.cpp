@@ -9,6 +9,7 @@
 
 #include "grid/DataGrid.h"
 #include "platform/data/DataSet.h"
+#include "platform/data/DataSource.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Pictures.h"
 
