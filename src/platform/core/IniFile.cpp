@@ -1,5 +1,6 @@
 #include "platform/core/IniFile.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include "platform/core/CodePage.h"
@@ -12,17 +13,30 @@ namespace {
 constexpr qint64 MaxFileSize = 2 << 20;
 constexpr qsizetype MaxLines = 30'000;
 
-TIniText Load(const QString& fileName) {
+// Nothing for a file that is too large.
+std::optional<TIniText> Load(const QString& fileName) {
     const QFileInfo file(fileName);
-    const QByteArray bytes = file.isFile() && file.size() <= MaxFileSize ? ReadFile(fileName) : QByteArray();
-    return bytes.count('\n') <= MaxLines ? TIniText(FromCp1251(bytes)) : TIniText();
+    if (!file.isFile())
+        return TIniText();
+    if (file.size() > MaxFileSize)
+        return std::nullopt;
+    const QByteArray bytes = ReadFile(fileName);
+    return bytes.count('\n') <= MaxLines ? std::optional(TIniText(FromCp1251(bytes))) : std::nullopt;
+}
+
+void PutAside(const QString& fileName) {
+    QString keptName = fileName + ".bad";
+    while (QFile::exists(keptName))
+        keptName += ".bad";
+    if (QFile file(fileName); !file.rename(keptName))
+        throw EStreamError(QString("Не удалось записать файл %1: %2").arg(fileName, file.errorString()));
 }
 
 }  // namespace
 
 TIniFile::TIniFile(const QString& fileName) : fileName_(fileName) {
     try {
-        text_ = Load(fileName);
+        text_ = Load(fileName).value_or(TIniText());
     } catch (const EStreamError&) {
         // Readers get their defaults. A writer hears of it from UpdateFile, which leaves such a file alone.
     }
@@ -50,7 +64,10 @@ void TIniFile::UpdateFile() {
     if (unsavedChanges_.empty())
         return;
     // The changes are made anew on the file as it is now: another window may have saved since we read it.
-    TIniText current = Load(fileName_);
+    const std::optional<TIniText> stored = Load(fileName_);
+    if (!stored)
+        PutAside(fileName_);
+    TIniText current = stored.value_or(TIniText());
     for (const TChange& change : unsavedChanges_)
         change(current);
     ReplaceFile(fileName_, ToCp1251(current.Text()));

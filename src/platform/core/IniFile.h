@@ -19,7 +19,8 @@ public:
     std::optional<QString> Find(const QString& section, const QString& key) const override;
     void WriteString(const QString& section, const QString& key, const QString& value) override;
     void EraseSection(const QString& section) override;
-    // After a failure the old file is still whole.
+    // After a failure the old file is still whole. One that is too large to be read is not overwritten, but kept
+    // beside the new one with ".bad" added to its name.
     void UpdateFile() override;
 
     // True for a value that would lose its quotes on reading.

@@ -96,6 +96,19 @@ TEST_F(IniFile, RubbishReadsAsEmptyAndTakesNewSettings) {
     EXPECT_FALSE(TIniFile("/dev/zero").Find("A", "x"));
 }
 
+TEST_F(IniFile, AFileTooLargeToReadIsKeptBesideTheNewOne) {
+    const QByteArray manyLines = QByteArray("[A]\nx=2\n").repeated(100'000), manyBytes(3 << 20, ';');
+    for (const QByteArray& contents : {manyLines, manyBytes}) {
+        ReplaceFile(name, contents);
+        TIniFile ini(name);
+        ini.WriteInteger("A", "x", 1);
+        ini.UpdateFile();
+    }
+    EXPECT_EQ(ReadFile(name), "[A]\r\nx=1\r\n");
+    EXPECT_TRUE(ReadFile(name + ".bad") == manyLines);
+    EXPECT_TRUE(ReadFile(name + ".bad.bad") == manyBytes);
+}
+
 TEST(RegIniFile, KeepsSectionsApartAndIgnoresCase) {
     const QString path = "Software\\RegIniFileTest";
     {
