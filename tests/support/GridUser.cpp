@@ -1,9 +1,9 @@
 #include "support/GridUser.h"
 
-#include <gtest/gtest.h>
-
 #include <QApplication>
-#include <QTest>
+#include <QWheelEvent>
+
+#include "support/User.h"
 
 void PrintTo(const TGridCoord& cell, std::ostream* out) {
     *out << "column " << cell.col << ", row " << cell.row;
@@ -11,22 +11,20 @@ void PrintTo(const TGridCoord& cell, std::ostream* out) {
 
 void TGridUser::Open(QSize windowSize) {
     grid_.window()->resize(windowSize);
-    grid_.window()->show();
-    grid_.window()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(grid_.window()));
+    user::Open(*grid_.window());
     grid_.setFocus();
 }
 
 void TGridUser::Press(QPoint point, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
-    QTest::mousePress(Window(), button, modifiers, InWindow(point));
+    user::Press(*grid_.viewport(), point, button, modifiers);
 }
 
 void TGridUser::Move(QPoint point) {
-    QTest::mouseMove(Window(), InWindow(point));
+    user::Move(*grid_.viewport(), point);
 }
 
 void TGridUser::Release(QPoint point, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
-    QTest::mouseRelease(Window(), button, modifiers, InWindow(point));
+    user::Release(*grid_.viewport(), point, button, modifiers);
 }
 
 void TGridUser::Click(int col, int row, Qt::KeyboardModifiers modifiers) {
@@ -48,12 +46,11 @@ void TGridUser::Wheel(int angle) {
 }
 
 void TGridUser::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
-    QTest::keyClick(Window(), key, modifiers);
+    user::Key(grid_, key, modifiers);
 }
 
 void TGridUser::Type(const QString& text) {
-    for (const QChar character : text)
-        QTest::sendKeyEvent(QTest::Click, Window(), Qt::Key(character.toUpper().unicode()), character, {});
+    user::Type(grid_, text);
 }
 
 QColor TGridUser::PixelAt(QPoint point) const {

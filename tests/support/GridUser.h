@@ -1,4 +1,4 @@
-// Works a grid as a user does: the mouse goes through the window, and keys go to whatever has the keyboard.
+// The user of User.h at one grid, who speaks of its cells and of points in its viewport.
 #pragma once
 
 #include <ostream>
@@ -31,8 +31,5 @@ public:
     QColor PixelAt(QPoint point) const;
 
 private:
-    QWindow* Window() const { return grid_.window()->windowHandle(); }
-    QPoint InWindow(QPoint point) const { return grid_.viewport()->mapTo(grid_.window(), point); }
-
     TCustomGrid& grid_;
 };

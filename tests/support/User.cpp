@@ -9,10 +9,14 @@ namespace user {
 
 namespace {
 
-void Mouse(QTest::MouseAction action, const QWidget& widget, TPoint point) {
-    QTest::mouseEvent(action, widget.window()->windowHandle(),
-                      action == QTest::MouseMove ? Qt::NoButton : Qt::LeftButton, {},
+void Mouse(QTest::MouseAction action, const QWidget& widget, TPoint point, Qt::MouseButton button = Qt::LeftButton,
+           Qt::KeyboardModifiers modifiers = {}) {
+    QTest::mouseEvent(action, widget.window()->windowHandle(), button, modifiers,
                       widget.mapTo(widget.window(), point.value_or(widget.rect().center())));
+}
+
+void TypeCharacter(QWindow* window, QChar character) {
+    QTest::sendKeyEvent(QTest::Click, window, Qt::Key(character.toUpper().unicode()), character, {});
 }
 
 }  // namespace
@@ -24,15 +28,15 @@ void Open(QWidget& window) {
 }
 
 void Move(const QWidget& widget, TPoint point) {
-    Mouse(QTest::MouseMove, widget, point);
+    Mouse(QTest::MouseMove, widget, point, Qt::NoButton);
 }
 
-void Press(const QWidget& widget, TPoint point) {
-    Mouse(QTest::MousePress, widget, point);
+void Press(const QWidget& widget, TPoint point, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+    Mouse(QTest::MousePress, widget, point, button, modifiers);
 }
 
-void Release(const QWidget& widget, TPoint point) {
-    Mouse(QTest::MouseRelease, widget, point);
+void Release(const QWidget& widget, TPoint point, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+    Mouse(QTest::MouseRelease, widget, point, button, modifiers);
 }
 
 void Click(const QWidget& widget, TPoint point) {
@@ -49,8 +53,16 @@ void Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
 
 void Type(const QString& text) {
     for (const QChar character : text)
-        QTest::sendKeyEvent(QTest::Click, QApplication::focusWindow(), Qt::Key(character.toUpper().unicode()),
-                            character, {});
+        TypeCharacter(QApplication::focusWindow(), character);
+}
+
+void Key(const QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(widget.window()->windowHandle(), key, modifiers);
+}
+
+void Type(const QWidget& widget, const QString& text) {
+    for (const QChar character : text)
+        TypeCharacter(widget.window()->windowHandle(), character);
 }
 
 }  // namespace user
