@@ -41,6 +41,11 @@ TField& TDataSet::NewField(const TFieldDef& def, TFieldKind kind, const TLookupD
     return fields_.Add(*this, def, kind, lookup);
 }
 
+void TDataSet::SetObjectView(bool on) {
+    if (std::exchange(objectView_, on) != on)
+        LayoutChanged();
+}
+
 void TDataSet::SetFieldValue(TField& field, const QVariant& value) {
     if (calculating_ && field.FieldKind() == fkCalculated) {
         calculating_->Values[field.Slot()] = value;
@@ -58,6 +63,8 @@ void TDataSet::SetFieldValue(TField& field, const QVariant& value) {
     if (autoCalcFields_)
         Calculate(current_);
     QList<TField*> changed{&field};
+    while (TField* object = changed.last()->ParentField())
+        changed.append(object);
     for (TField* other : Fields()) {
         if (other->FieldKind() == fkCalculated ? autoCalcFields_ : FieldList(other->KeyFields()).contains(&field))
             changed.append(other);
@@ -406,11 +413,14 @@ void TDataSet::Edit() {
     CheckCanModify();
     emit BeforeEdit();
     // Somebody else may have changed the record since it was read.
-    std::optional<TRecord> record = RecordWithId(*current_.Id);
-    if (!record) {
-        Refresh();
-        throw ERecordDeleted();
-    }
+    std::optional<TRecord> record;
+    UseStorage(&TDataSet::OnEditError, [&] {
+        record = RecordWithId(*current_.Id);
+        if (!record) {
+            Refresh();
+            throw ERecordDeleted();
+        }
+    });
     Calculate(*record);
     original_ = current_ = std::move(*record);
     SetState(dsEdit);
@@ -444,22 +454,29 @@ void TDataSet::Post() {
     UpdateRecord();
     ForEachLink([](TDataLink& link) { link.CheckBrowseMode(); });
     emit BeforePost();
-    const TBookmark record = StoreCurrent();
+    if (!Editing())  // A handler has cancelled the record.
+        return;
+    TBookmark record;
+    UseStorage(&TDataSet::OnPostError, [&] { record = StoreCurrent(); });
     EndEdit(record);
     emit Changed(TDataEvent::Posted, record);
     emit AfterPost();
 }
 
 qint64 TDataSet::StoreCurrent() {
+    if (state_ == dsInsert)
+        return InsertRecord(current_, appending_ ? std::nullopt : std::optional(Position()));
+    // The change may take the record out of the filter, and its neighbour is then wanted.
+    if (filtered_)
+        lastPosition_ = Position();
+    return UpdateStoredRecord(original_, current_);
+}
+
+void TDataSet::UseStorage(void (TDataSet::*onError)(const QString&), const std::function<void()>& operation) {
     try {
-        if (state_ == dsInsert)
-            return InsertRecord(current_, appending_ ? std::nullopt : std::optional(Position()));
-        // The change may take the record out of the filter, and its neighbour is then wanted.
-        if (filtered_)
-            lastPosition_ = Position();
-        return UpdateStoredRecord(original_, current_);
+        operation();
     } catch (const EDatabaseError& error) {
-        emit OnPostError(error.Message());
+        emit(this->*onError)(error.Message());
         throw;
     }
 }
@@ -500,7 +517,7 @@ void TDataSet::Delete() {
     emit BeforeDelete();
     emit BeforeScroll();
     lastPosition_ = Position();
-    DeleteRecord(*current_.Id);
+    UseStorage(&TDataSet::OnDeleteError, [this] { DeleteRecord(*current_.Id); });
     EndEdit({});
     emit Changed(TDataEvent::Deleted);
     emit AfterDelete();

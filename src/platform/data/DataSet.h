@@ -29,6 +29,7 @@ public:
     TField& AddLookupField(const TFieldDef& def, const TLookupDef& lookup) { return NewField(def, fkLookup, lookup); }
     bool DefaultFields() const { return defaultFields_; }
 
+    // The children of an object field are among them, at first right after it.
     const QList<TField*>& Fields() const { return fields_.All(); }
     int FieldCount() const { return int(Fields().size()); }
     // Names are matched without regard to case. FindField gives null where FieldByName throws.
@@ -38,6 +39,9 @@ public:
     QList<TField*> FieldList(const QString& names) const { return fields_.List(names); }
     QVariant FieldValues(const QString& names) const { return fields_.Values(names); }
     void SetFieldValues(const QString& names, const QVariant& values) { fields_.SetValues(names, values); }
+    // Whether a grid shows an object field as one column that can be expanded, or its children as plain columns.
+    bool ObjectView() const { return objectView_; }
+    void SetObjectView(bool on);
 
     void Open();
     // Drops an edit that is not posted.
@@ -133,7 +137,9 @@ signals:
     // The values set here do not make the new record modified.
     void OnNewRecord();
     void OnCalcFields();
-    // The storage has refused a record; the error is thrown afterwards.
+    // The storage has failed; the error is thrown afterwards.
+    void OnDeleteError(const QString& message);
+    void OnEditError(const QString& message);
     void OnPostError(const QString& message);
 
 protected:
@@ -202,6 +208,7 @@ private:
     void CheckEditing() const;
     void BeginInsert(bool append);
     qint64 StoreCurrent();
+    void UseStorage(void (TDataSet::*onError)(const QString&), const std::function<void()>& operation);
     void EndEdit(TBookmark wanted);
 
     void SetState(TDataSetState state);
@@ -213,6 +220,7 @@ private:
     TFieldSet fields_;
     bool defaultFields_ = false;
     bool autoCalcFields_ = true;
+    bool objectView_ = false;
     QString filter_;
     bool filtered_ = false;
 

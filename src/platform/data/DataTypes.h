@@ -35,7 +35,7 @@ enum TFieldType {
     ftDate, ftTime, ftDateTime, ftTimeStamp,
     ftBytes, ftVarBytes,
     ftMemo, ftFmtMemo, ftOraClob, ftBlob, ftGraphic, ftParadoxOle, ftDBaseOle, ftTypedBinary, ftOraBlob,
-    ftVariant, ftCursor, ftReference, ftDataSet,
+    ftVariant, ftADT, ftCursor, ftReference, ftDataSet,
 };
 // clang-format on
 

@@ -1,10 +1,13 @@
 #include "platform/data/Field.h"
 
+#include <algorithm>
+
 #include <QLocale>
 
 #include "platform/data/DataLink.h"
 #include "platform/data/FieldValue.h"
 #include "platform/data/NumberText.h"
+#include "platform/data/RecordKey.h"
 
 namespace {
 
@@ -59,6 +62,8 @@ TDataSet* TField::LookupDataSet() const {
 }
 
 QVariant TField::Value() const {
+    if (IsObject())
+        return ObjectValue();
     if (kind_ != fkLookup) {
         const std::vector<QVariant>& values = dataSet_->Viewed().Values;
         return size_t(slot_) < values.size() ? values[slot_] : QVariant();
@@ -71,6 +76,13 @@ QVariant TField::Value() const {
     return Converted(def_.Type, list->Lookup(lookup_.LookupKeyFields, key, lookup_.ResultField));
 }
 
+QVariant TField::ObjectValue() const {
+    QVariantList values;
+    for (const TField* child : children_)
+        values.append(child->Value());
+    return std::ranges::any_of(values, &QVariant::isValid) ? QVariant(values) : QVariant();
+}
+
 QVariant TField::Converted(TFieldType type, const QVariant& value) const {
     const std::optional<QVariant> converted = ToFieldValue(type, value);
     if (!converted)
@@ -79,7 +91,7 @@ QVariant TField::Converted(TFieldType type, const QVariant& value) const {
 }
 
 QString TField::AsString() const {
-    return FieldValueText(def_.Type, Value());
+    return IsObject() ? OwnText(false) : FieldValueText(def_.Type, Value());
 }
 
 int TField::AsInteger() const {
@@ -103,7 +115,11 @@ QByteArray TField::AsBytes() const {
 }
 
 void TField::SetValue(const QVariant& value) {
-    dataSet_->SetFieldValue(*this, Converted(def_.Type, value));
+    if (!IsObject())
+        return dataSet_->SetFieldValue(*this, Converted(def_.Type, value));
+    const QVariantList values = ValuesPerField(value, children_.size());
+    for (qsizetype i = 0; i < children_.size(); ++i)
+        children_[i]->SetValue(values[i]);
 }
 
 QString TField::DisplayText() const {
@@ -118,6 +134,12 @@ QString TField::OwnText(bool displayText) const {
     const QVariant value = Value();
     if (!value.isValid())
         return {};
+    if (IsObject()) {
+        QStringList parts;
+        for (const TField* child : children_)
+            parts.append(displayText ? child->DisplayText() : child->Text());
+        return '(' + parts.join("; ") + ')';
+    }
     if (displayText && IsBlob())
         return KindOf(def_.Type) == TValueKind::Memo ? "(Memo)" : "(Blob)";
     if (displayText && !displayFormat_.isEmpty()) {
@@ -147,7 +169,7 @@ bool TField::IsValidChar(QChar character) const {
 }
 
 bool TField::CanModify() const {
-    return kind_ == fkData && !readOnly_ && dataSet_->CanModify();
+    return kind_ == fkData && !readOnly_ && (parent_ ? parent_->CanModify() : dataSet_->CanModify());
 }
 
 void TField::FocusControl() {
@@ -177,7 +199,7 @@ void TField::SetDisplayLabel(const QString& label) {
 int TField::DisplayWidth() const {
     if (def_.Width > 0)
         return def_.Width;
-    if (IsString())
+    if (IsString() || IsObject())
         return def_.Size > 0 ? def_.Size : 20;
     return def_.Type == ftBoolean ? 5 : def_.Type == ftDateTime || def_.Type == ftTimeStamp ? 18 : 10;
 }

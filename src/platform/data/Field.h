@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include <QObject>
 #include <QPointer>
@@ -21,6 +22,8 @@ struct TFieldDef {
     QString Label{};
     int Width = 0;
     bool Visible = true;
+    // The parts of an object field (ftADT). Each becomes a field of the data set, named "OBJECT.PART".
+    std::vector<TFieldDef> ChildDefs{};
 };
 
 // Shows ResultField of the record of DataSet whose LookupKeyFields equal our KeyFields. Names are separated by ";".
@@ -51,6 +54,11 @@ public:
     bool IsDateTime() const;
     // Memos count as blobs.
     bool IsBlob() const;
+
+    // An object field stores nothing itself: its value is the list of its children's, or null when they all are.
+    bool IsObject() const { return def_.Type == ftADT; }
+    const QList<TField*>& ChildFields() const { return children_; }
+    TField* ParentField() const { return parent_; }
 
     QString KeyFields() const { return lookup_.KeyFields; }
     TDataSet* LookupDataSet() const;
@@ -123,6 +131,7 @@ private:
 
     QVariant Converted(TFieldType type, const QVariant& value) const;
     QString OwnText(bool displayText) const;
+    QVariant ObjectValue() const;
     template <typename T>
     void SetLayoutProperty(T& property, const T& value);
 
@@ -130,6 +139,8 @@ private:
     TFieldDef def_;
     TFieldKind kind_;
     int slot_;
+    TField* parent_ = nullptr;
+    QList<TField*> children_;
     TLookupDef lookup_;
     // Null once lookup_.DataSet is gone.
     QPointer<QObject> lookupAlive_;

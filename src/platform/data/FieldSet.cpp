@@ -8,8 +8,17 @@ TField& TFieldSet::Add(TDataSet& dataSet, const TFieldDef& def, TFieldKind kind,
     if (Find(def.Name))
         throw EDatabaseError(QString("Duplicate field name '%1'").arg(def.Name));
     slots_.push_back(std::unique_ptr<TField>(new TField(dataSet, def, kind, lookup, int(slots_.size()))));
-    order_.append(slots_.back().get());
-    return *slots_.back();
+    TField& field = *slots_.back();
+    order_.append(&field);
+    for (TFieldDef childDef : def.ChildDefs) {
+        if (childDef.Label.isEmpty())
+            childDef.Label = childDef.Name;
+        childDef.Name.prepend(def.Name + '.');
+        TField& child = Add(dataSet, childDef, kind);
+        child.parent_ = &field;
+        field.children_.append(&child);
+    }
+    return field;
 }
 
 void TFieldSet::Clear() {

@@ -115,7 +115,7 @@ TValueKind KindOf(TFieldType type) {
         {ftUnknown, TValueKind::Unsupported}, {ftGuid, TValueKind::String},  {ftLargeint, TValueKind::Integer},
         {ftBoolean, TValueKind::Boolean},     {ftFMTBcd, TValueKind::Float}, {ftTimeStamp, TValueKind::DateTime},
         {ftVarBytes, TValueKind::Bytes},      {ftOraClob, TValueKind::Memo}, {ftOraBlob, TValueKind::Blob},
-        {ftVariant, TValueKind::Variant}};
+        {ftVariant, TValueKind::Variant},     {ftADT, TValueKind::Object}};
     for (const auto& [last, kind] : LastOfKind) {
         if (type <= last)
             return kind;
@@ -131,7 +131,7 @@ std::optional<QVariant> ToFieldValue(TFieldType type, const QVariant& value) {
         return QVariant(ToText(value));
     if (kind == TValueKind::Bytes || kind == TValueKind::Blob)
         return value.typeId() == QMetaType::QByteArray ? value : QVariant(ToCp1251(ToText(value)));
-    if (kind == TValueKind::Variant || kind == TValueKind::Unsupported)
+    if (kind == TValueKind::Variant || kind == TValueKind::Object || kind == TValueKind::Unsupported)
         return value;
 
     if (IsText(value) && value.toString().trimmed().isEmpty())

@@ -3,7 +3,7 @@
 
 #include "platform/data/DataTypes.h"
 
-enum class TValueKind { String, Integer, Boolean, Float, DateTime, Bytes, Memo, Blob, Variant, Unsupported };
+enum class TValueKind { String, Integer, Boolean, Float, DateTime, Bytes, Memo, Blob, Variant, Object, Unsupported };
 
 TValueKind KindOf(TFieldType type);
 

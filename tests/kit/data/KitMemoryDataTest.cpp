@@ -158,4 +158,34 @@ TEST_F(KitMemoryData, SavesAndRestoresTheLayoutOfItsFields) {
     EXPECT_FALSE(table.FieldByName("ID")->Visible());
 }
 
+TEST_F(KitMemoryData, AnObjectFieldIsTheListOfItsChildren) {
+    kit::TKitMemoryData games;
+    games.FieldDefs = {
+        {.Name = "WHITE",
+         .Type = ftADT,
+         .ChildDefs = {{"NAME", ftString, 4}, {.Name = "BORN", .Type = ftADT, .ChildDefs = {{"YEAR", ftInteger}}}}},
+        {"TOUR", ftInteger}};
+    games.Open();
+    TField& white = *games.FieldByName("WHITE");
+    EXPECT_EQ(games.FieldByName("WHITE.BORN.YEAR")->Index(), 3);
+    games.Append();
+    EXPECT_TRUE(white.IsNull());
+    white.SetValue(QVariantList{"Иванов", 1970});
+    games.Post();
+    EXPECT_EQ(white.AsString(), "(Иван; (1970))");
+    EXPECT_TRUE(games.Locate("WHITE.BORN.YEAR", 1970));
+
+    games.Edit();
+    white.Clear();
+    EXPECT_TRUE(games.FieldByName("WHITE.BORN.YEAR")->IsNull());
+    white.SetReadOnly(true);
+    EXPECT_THROW(games.SetFieldValues("WHITE.NAME", "x"), EDatabaseError);
+}
+
+TEST_F(KitMemoryData, ARecordCancelledJustBeforePostingIsNotStored) {
+    QObject::connect(&table, &TDataSet::BeforePost, &table, &TDataSet::Cancel);
+    Add({"c3-d4"});
+    EXPECT_EQ(table.RecordCount(), 0);
+}
+
 }  // namespace
