@@ -9,6 +9,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 
+#include "platform/ui/Application.h"
 #include "platform/ui/EditExit.h"
 
 namespace kit {
@@ -148,6 +149,8 @@ void TCustomComboEdit::PopupDropDown(bool disableEdit) {
     if (!popup_ || ReadOnly() || popupVisible_)
         return;
     setFocus();
+    // A window does not inherit the reading direction.
+    popup_->setLayoutDirection(layoutDirection());
     SetPopupValue(Text());
     popupVisible_ = true;
     lockedByPopup_ = disableEdit;
@@ -202,7 +205,7 @@ bool TCustomComboEdit::KeyDown(const QKeyEvent& event) {
 
 void TCustomComboEdit::keyPressEvent(QKeyEvent* event) {
     // The line edit leaves Enter and Escape to the form's default and cancel buttons.
-    if (!KeyDown(*event))
+    if (!Application().Deliver(*event, [&] { return KeyDown(*event); }))
         QLineEdit::keyPressEvent(event);
 }
 

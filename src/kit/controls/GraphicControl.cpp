@@ -7,6 +7,7 @@
 #include <QStyle>
 
 #include "kit/utils/KitDrawing.h"
+#include "platform/ui/Application.h"
 
 namespace kit {
 
@@ -83,7 +84,7 @@ bool TKitGraphicControl::event(QEvent* event) {
     default:
         break;
     }
-    return QWidget::event(event);
+    return Application().Deliver(*event, [&] { return QWidget::event(event); });
 }
 
 void TKitGraphicControl::mousePressEvent(QMouseEvent* event) {

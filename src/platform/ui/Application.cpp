@@ -43,14 +43,30 @@ void TApplication::HandleException(const std::exception& exception) {
     failuresOnScreen_.removeOne(message);
 }
 
+void TApplication::HandleExceptionLater() {
+    const auto report = [this, failure = std::current_exception()] {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& exception) {
+            HandleException(exception);
+        }
+    };
+    QMetaObject::invokeMethod(this, report, Qt::QueuedConnection);
+}
+
 bool TApplication::notify(QObject* receiver, QEvent* event) {
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const std::exception& exception) {
-        if (QThread::currentThread() != thread())
-            throw;
-        HandleException(exception);
-        return true;
+    return Deliver(*event, [&] { return QApplication::notify(receiver, event); });
+}
+
+void TApplication::EventFailed(const std::exception& exception, bool painting) {
+    if (QThread::currentThread() != thread())
+        throw;
+    if (!painting)
+        return HandleException(exception);
+    // No box can open in the middle of painting. And closing one paints again, which would bring it back for ever.
+    if (const QString message = QString::fromUtf8(exception.what()); !paintFailures_.contains(message)) {
+        paintFailures_.append(message);
+        HandleExceptionLater();
     }
 }
 

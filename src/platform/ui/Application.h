@@ -30,14 +30,32 @@ public:
 
     // Shows the failure and returns. An EAbort is not shown.
     void HandleException(const std::exception& exception);
+    // The same for the exception that is being caught, once the present event is over.
+    void HandleExceptionLater();
+
+    // Runs the handling of an event and shows what it throws. Qt's widgets do not clean up behind an exception, so a
+    // control whose events fail in everyday use stops them with this before they have unwound that far.
+    template <class THandler>
+    bool Deliver(const QEvent& event, THandler handler) {
+        const bool painting = event.type() == QEvent::Paint;
+        try {
+            return handler();
+        } catch (const std::exception& exception) {
+            EventFailed(exception, painting);
+            return true;
+        }
+    }
 
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
+    void EventFailed(const std::exception& exception, bool painting);
+
     QString title_ = applicationName();
     QPointer<QObject> mainForm_;
     QTranslator translator_;
     QStringList failuresOnScreen_;
+    QStringList paintFailures_;
 };
 
 TApplication& Application();

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "platform/core/Exception.h"
+#include "platform/ui/Application.h"
 
 namespace {
 
@@ -33,12 +34,16 @@ bool TryExit(QLineEdit& edit, const QFocusEvent& event, const std::function<void
         if (edit.isVisible())
             edit.setFocus();
         edit.selectAll();
-        QObject* eater = event.reason() == Qt::MouseFocusReason ? new TPressEater(&edit) : nullptr;
-        const auto report = [eater, failure = std::current_exception()] {
-            delete eater;
-            std::rethrow_exception(failure);
-        };
-        QMetaObject::invokeMethod(&edit, report, Qt::QueuedConnection);
+        if (event.reason() == Qt::MouseFocusReason)
+            DropLeavingPress(edit);
+        Application().HandleExceptionLater();
         return false;
     }
+}
+
+void DropLeavingPress(QWidget& control) {
+    // Gone ahead of any message box that is asked for later, whose buttons must work.
+    auto* eater = new TPressEater(&control);
+    QMetaObject::invokeMethod(
+        &control, [eater] { delete eater; }, Qt::QueuedConnection);
 }

@@ -56,6 +56,8 @@ bool ConfirmDelete() {
 
 TDBNavigator::TDBNavigator(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // Mirrored, the arrows would point at each other.
+    setLayoutDirection(Qt::LeftToRight);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins({});
     row->setSpacing(0);

@@ -358,30 +358,23 @@ bool TCustomGrid::event(QEvent* event) {
 }
 
 bool TCustomGrid::viewportEvent(QEvent* event) {
-    const QPointer<TCustomGrid> alive(this);
-    const auto* mouse = dynamic_cast<QMouseEvent*>(event);
-    if (!mouse)
-        return QAbstractScrollArea::viewportEvent(event);
-    bool handled = true;
-    try {
-        handled = QAbstractScrollArea::viewportEvent(event);
-    } catch (const Exception& failure) {
-        // Unwinding through Qt's delivery of the mouse would leak.
-        Application().HandleException(failure);
-        return true;
-    }
-    if (!alive)
+    return Application().Deliver(*event, [&] {
+        const QPointer<TCustomGrid> alive(this);
+        const bool handled = QAbstractScrollArea::viewportEvent(event);
+        const auto* mouse = dynamic_cast<QMouseEvent*>(event);
+        if (!mouse || !alive)
+            return handled;
+        if (event->type() == QEvent::MouseMove) {
+            if (GridState() == TGridState::Normal)
+                viewport()->setCursor(CursorAt(mouse->pos()));
+            emit OnMouseMove(mouse->modifiers(), mouse->pos());
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            emit OnMouseUp(mouse->button(), mouse->modifiers(), mouse->pos());
+        } else {
+            emit OnMouseDown(mouse->button(), mouse->modifiers(), mouse->pos());
+        }
         return handled;
-    if (event->type() == QEvent::MouseMove) {
-        if (GridState() == TGridState::Normal)
-            viewport()->setCursor(CursorAt(mouse->pos()));
-        emit OnMouseMove(mouse->modifiers(), mouse->pos());
-    } else if (event->type() == QEvent::MouseButtonRelease) {
-        emit OnMouseUp(mouse->button(), mouse->modifiers(), mouse->pos());
-    } else {
-        emit OnMouseDown(mouse->button(), mouse->modifiers(), mouse->pos());
-    }
-    return handled;
+    });
 }
 
 void TCustomGrid::mousePressEvent(QMouseEvent* event) {

@@ -2,6 +2,9 @@
 
 #include <QWheelEvent>
 
+#include "platform/core/Exception.h"
+#include "platform/ui/Application.h"
+
 TGridScrollBar::TGridScrollBar(Qt::Orientation orientation, THandler handler)
     : QScrollBar(orientation), handler_(std::move(handler)) {
     setContextMenuPolicy(Qt::PreventContextMenu);
@@ -9,7 +12,7 @@ TGridScrollBar::TGridScrollBar(Qt::Orientation orientation, THandler handler)
     connect(this, &QScrollBar::sliderReleased, this, [this] {
         const int dropped = sliderPosition();
         setValue(position_);
-        handler_(TScrollCode::ThumbPosition, dropped);
+        Send(TScrollCode::ThumbPosition, dropped);
     });
 }
 
@@ -32,25 +35,40 @@ void TGridScrollBar::Report(int action) {
     const int wanted = sliderPosition();
     if (isSliderDown()) {
         if (reportsDragging_)
-            handler_(TScrollCode::ThumbTrack, wanted);
+            Send(TScrollCode::ThumbTrack, wanted);
         return;
     }
     // Qt adopts the slider position once this returns: it must be the grid's, also when the grid refuses or throws.
     setValue(position_);
     switch (action) {
     case SliderSingleStepSub:
-        return handler_(TScrollCode::LineUp, wanted);
+        return Send(TScrollCode::LineUp, wanted);
     case SliderSingleStepAdd:
-        return handler_(TScrollCode::LineDown, wanted);
+        return Send(TScrollCode::LineDown, wanted);
     case SliderPageStepSub:
-        return handler_(TScrollCode::PageUp, wanted);
+        return Send(TScrollCode::PageUp, wanted);
     case SliderPageStepAdd:
-        return handler_(TScrollCode::PageDown, wanted);
+        return Send(TScrollCode::PageDown, wanted);
     case SliderToMinimum:
-        return handler_(TScrollCode::Top, wanted);
+        return Send(TScrollCode::Top, wanted);
     case SliderToMaximum:
-        return handler_(TScrollCode::Bottom, wanted);
+        return Send(TScrollCode::Bottom, wanted);
     default:
-        return handler_(TScrollCode::ThumbPosition, wanted);
+        return Send(TScrollCode::ThumbPosition, wanted);
     }
+}
+
+void TGridScrollBar::Send(TScrollCode code, int position) {
+    try {
+        handler_(code, position);
+    } catch (const Exception&) {
+        // The message box will swallow the release, and a bar that stays pressed repeats what has failed for ever.
+        QMetaObject::invokeMethod(this, &TGridScrollBar::LetGo, Qt::QueuedConnection);
+        Application().HandleExceptionLater();
+    }
+}
+
+void TGridScrollBar::LetGo() {
+    QMouseEvent release(QEvent::MouseButtonRelease, {}, mapToGlobal(QPointF()), Qt::LeftButton, {}, {});
+    mouseReleaseEvent(&release);
 }

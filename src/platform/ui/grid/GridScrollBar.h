@@ -24,6 +24,8 @@ protected:
 
 private:
     void Report(int action);
+    void Send(TScrollCode code, int position);
+    void LetGo();
 
     THandler handler_;
     int position_ = 0;

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 
 #include "platform/ui/Application.h"
+#include "platform/ui/EditExit.h"
 #include "platform/ui/grid/BookmarkList.h"
 #include "platform/ui/grid/GridDataLink.h"
 
@@ -67,7 +68,7 @@ void TRecordGrid::SetDataSource(TDataSource* source) {
 }
 
 TDataSet* TRecordGrid::ActiveDataSet() const {
-    // A link hears of a closing late while controls are disabled.
+    // The links hear of a closing one after another.
     TDataSet* dataSet = link_->DataSet();
     return link_->Active() && dataSet && dataSet->Active() ? dataSet : nullptr;
 }
@@ -439,7 +440,10 @@ void TRecordGrid::DoExit() {
     } catch (const Exception& failure) {
         // The user stays with the text that the field has refused.
         setFocus();
-        return Application().HandleException(failure);
+        if (QGuiApplication::mouseButtons() == Qt::NoButton)
+            return Application().HandleException(failure);
+        DropLeavingPress(*this);
+        return Application().HandleExceptionLater();
     }
     TCustomGrid::DoExit();
 }

@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <QAbstractEventDispatcher>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
@@ -14,6 +16,7 @@
 #include "platform/ui/grid/InplaceEdit.h"
 #include "support/GridUser.h"
 #include "support/MessageBoxes.h"
+#include "support/User.h"
 
 using testing::ElementsAre;
 
@@ -151,6 +154,42 @@ TEST_F(DBGrid, ARefusedTextKeepsTheUserInItsCell) {
     EXPECT_EQ(user.Current(), (TGridCoord{2, 1}));
     EXPECT_EQ(grid.InplaceEditor()->Text(), "bad");
     EXPECT_TRUE(grid.IsActiveControl());
+}
+
+TEST_F(DBGrid, APressThatARefusedTextStopsLeavesNothingHeldDown) {
+    auto* button = new QPushButton;
+    window.layout()->addWidget(button);
+    button->show();
+    window.layout()->activate();
+    TMessageBoxes boxes;
+    table.FieldByName("NAME")->OnValidate = [](const QVariant&) { throw EDatabaseError("refused"); };
+    user.Click(2, 1);
+    user.Type("bad");
+    QScrollBar* bar = grid.verticalScrollBar();
+    for (QWidget* target : std::initializer_list<QWidget*>{button, bar, grid.viewport()}) {
+        user.Open(window.size());
+        user::Press(*target);
+        QCoreApplication::processEvents();
+        EXPECT_THAT(boxes.Take(), ElementsAre("refused"));
+        EXPECT_FALSE(button->isDown());
+        EXPECT_TRUE(QAbstractEventDispatcher::instance()->registeredTimers(bar).isEmpty());
+        user::Release(*target);
+    }
+    EXPECT_EQ(Id(), 1);
+    EXPECT_EQ(grid.InplaceEditor()->Text(), "bad");
+}
+
+TEST_F(DBGrid, AFailureInPaintingIsShownAfterwardsAndOnce) {
+    TMessageBoxes boxes;
+    table.FieldByName("NAME")->OnGetText = [](bool) -> QString { throw EDatabaseError("unreadable"); };
+    grid.repaint();
+    grid.grab();
+    EXPECT_THAT(boxes.Take(), testing::IsEmpty());
+    QCoreApplication::processEvents();
+    grid.grab();
+    QCoreApplication::processEvents();
+    EXPECT_THAT(boxes.Take(), ElementsAre("unreadable"));
+    table.FieldByName("NAME")->OnGetText = {};
 }
 
 TEST_F(DBGrid, AnAppendedRecordStaysOnlyWhenSomethingIsTypedIntoIt) {
