@@ -82,7 +82,7 @@ void TKitDBGrid::MeasureRows() {
         return TDBGrid::MeasureRows();
     SetDefaultRowHeight(*rowsHeight_);
     if (TitleOffset() > 0)
-        SetRowHeight(0, *rowsHeight_ + 2);
+        SetRowHeight(0, TitleLevels() * (*rowsHeight_ + 2));
 }
 
 QString TKitDBGrid::LinkSection() const {
@@ -287,7 +287,7 @@ int TKitDBGrid::TitleAt(QPoint point) const {
 void TKitDBGrid::mousePressEvent(QMouseEvent* event) {
     StopTracking();
     const int col = TitleAt(event->pos());
-    if (!titleButtons_ || !ActiveDataSet() || col < 0)
+    if (!titleButtons_ || !ActiveDataSet() || col < 0 || ExpandButtonAt(event->pos()))
         return TDBGrid::mousePressEvent(event);
     if (event->button() == Qt::RightButton && Options().testFlag(dgColumnResize)) {
         swapButtons_ = true;

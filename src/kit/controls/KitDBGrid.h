@@ -8,6 +8,14 @@
 
 namespace kit {
 
+// `col` is a data column. The field is null for a column that has none.
+using TCheckTitleBtnEvent = std::function<void(int col, TField* field, bool& enabled)>;
+using TGetBtnParamsEvent =
+    std::function<void(TField* field, TFont& font, TColor& background, TSortMarker& sortMarker, bool isDown)>;
+using TGetCellParamsEvent = std::function<void(TField* field, TFont& font, TColor& background, bool highlight)>;
+using TGetCellPropsEvent = std::function<void(TField* field, TFont& font, TColor& background)>;
+using TDBEditShowEvent = std::function<void(TField* field, bool& allowEdit)>;
+
 class TKitDBGrid : public TDBGrid {
     Q_OBJECT
 
@@ -40,14 +48,12 @@ public:
     void SaveLayout(TCustomIniFile& ini, const QString& section);
     void RestoreLayout(const TCustomIniFile& ini, const QString& section);
 
-    // `col` is a data column. The field is null for a column that has none.
-    std::function<void(int col, TField* field, bool& enabled)> OnCheckButton;
-    std::function<void(TField* field, TFont& font, TColor& background, TSortMarker& sortMarker, bool isDown)>
-        OnGetBtnParams;
-    std::function<void(TField* field, TFont& font, TColor& background, bool highlight)> OnGetCellParams;
+    TCheckTitleBtnEvent OnCheckButton;
+    TGetBtnParamsEvent OnGetBtnParams;
+    TGetCellParamsEvent OnGetCellParams;
     // Asked only without OnGetCellParams; a highlighted cell keeps its colours.
-    std::function<void(TField* field, TFont& font, TColor& background)> OnGetCellProps;
-    std::function<void(TField* field, bool& allowEdit)> OnShowEditor;
+    TGetCellPropsEvent OnGetCellProps;
+    TDBEditShowEvent OnShowEditor;
 
 signals:
     void OnTitleBtnClick(int col, TField* field);

@@ -45,7 +45,8 @@ bool DataSetLocateThrough(TDataSet& dataSet, const QString& keyFields, const QVa
 
 QString DataSetSectionName(const TDataSet& dataSet) {
     const QObject* const owner = dataSet.parent();
-    return owner && owner->inherits("TForm") ? owner->metaObject()->className() : dataSet.objectName();
+    // Not the meta-object's name, which is that of the base class while a form saves from its destructor.
+    return owner && owner->inherits("TForm") ? owner->property("ClassName").toString() : dataSet.objectName();
 }
 
 void SaveFields(const TDataSet& dataSet, TCustomIniFile& iniFile, const QString& section) {

@@ -22,6 +22,7 @@ enum TFormPosition { poDesigned, poDefault, poScreenCenter, poDesktopCenter, poO
 class TForm : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ windowTitle WRITE setWindowTitle)
+    Q_PROPERTY(QString ClassName READ ClassName)
 
 public:
     // A dialog of the owner; without one, a window of its own.

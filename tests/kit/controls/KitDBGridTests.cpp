@@ -327,6 +327,51 @@ TEST_F(KitDBGrid, WithoutOwnColumnsTheLayoutOfTheFieldsIsStored) {
     EXPECT_EQ(form.grid->ColumnField(1)->FieldName(), "WHITE");
 }
 
+TEST_F(KitDBGrid, TheButtonInAnObjectFieldsTitleExpandsAndFoldsIt) {
+    TKitMemoryData games;
+    games.AddFields(
+        {{.Name = "P", .Type = ftADT, .ChildDefs = {{"A", ftString, 5}, {"B", ftString, 5}}}, {"N", ftWord}});
+    games.Open();
+    source.SetDataSet(&games);
+    grid.SetTitleButtons(true);
+    QObject::connect(&grid, &TKitDBGrid::OnTitleBtnClick, [] { ADD_FAILURE(); });
+    const auto names = [&] { return LayoutOf(grid).remove(QRegularExpression(R"( \d+)")); };
+    const auto clickButton = [&](int col) {
+        const QPoint button = grid.CellRect(col, 0).topRight() + QPoint(-10, 5);
+        user.Drag(button, button);
+    };
+    grid.SetColumns({});
+    EXPECT_EQ(names(), "P.A, P.B, N");
+    const int oneLine = grid.RowHeight(0);
+
+    games.SetObjectView(true);
+    for (const TDBGridColumns& columns : {TDBGridColumns(), {{.FieldName = "P", .Width = 77}, {.FieldName = "N"}}}) {
+        grid.SetColumns(columns);
+        const QString folded = LayoutOf(grid);
+        EXPECT_EQ(names(), "P, N");
+        clickButton(1);
+        EXPECT_EQ(names(), "P.A, P.B, N");
+        EXPECT_EQ(grid.RowHeight(0), 2 * oneLine);
+        user.Type("x");
+        clickButton(2);
+        EXPECT_EQ(LayoutOf(grid), folded);
+        EXPECT_EQ(grid.RowHeight(0), oneLine);
+        EXPECT_EQ(games.FieldByName("P")->DisplayText(), "(x; )");
+        games.Cancel();
+    }
+}
+
+TEST_F(KitDBGrid, AFormDestroyedWhileOpenSavesItsFieldsWhereItWillLookForThem) {
+    auto form = std::make_unique<TGridForm>(source, TDBGridColumns(), iniName);
+    auto* own = new TKitMemoryData(form.get());
+    own->AddField({"ID", ftInteger});
+    own->Open();
+    source.SetDataSet(own);
+    form->show();
+    form.reset();
+    EXPECT_EQ(TIniFile(iniName).ReadString("TGridForm", "ID"), "0,10,1");
+}
+
 }  // namespace
 
 #include "KitDBGridTests.moc"

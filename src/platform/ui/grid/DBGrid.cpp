@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <QStyleOption>
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Drawing.h"
@@ -14,6 +15,7 @@
 namespace {
 
 constexpr int CellPadding = 4;
+constexpr int ExpandButtonWidth = 16;
 
 int DigitWidth(const TFont& font) {
     return std::max(QFontMetrics(font.ToQFont()).horizontalAdvance('0'), 1);
@@ -41,6 +43,15 @@ TDBGrid::~TDBGrid() {
 void TDBGrid::SetColumns(const TDBGridColumns& columns) {
     columns_ = columns;
     ownColumns_ = !columns.empty();
+    objectColumns_ = {};
+    LayoutChanged();
+    InvalidateEditor();
+}
+
+void TDBGrid::SetExpanded(const TField& object, bool expanded) {
+    if (DataLink().Modified())
+        DataLink().UpdateRecord();
+    objectColumns_.SetExpanded(object, expanded, columns_);
     LayoutChanged();
     InvalidateEditor();
 }
@@ -85,6 +96,7 @@ void TDBGrid::LayoutChanged() {
         for (const TDBGridColumn& column : std::as_const(columns_))
             DataLink().MapField(column.FieldName);
     }
+    FindObjectTitles();
 
     SetColCount(IndicatorOffset() + int(columns_.size()));
     SetFixedCols(IndicatorOffset() + FixedDataCols());
@@ -106,9 +118,8 @@ void TDBGrid::LayoutChanged() {
 
 void TDBGrid::MakeDefaultColumns() {
     const TDBGridColumns former = std::exchange(columns_, {});
-    for (const TField* field : ActiveDataSet() ? ActiveDataSet()->Fields() : QList<TField*>()) {
-        if (!field->Visible())
-            continue;
+    const TDataSet* dataSet = ActiveDataSet();
+    for (const TField* field : dataSet ? objectColumns_.DefaultFields(*dataSet) : QList<const TField*>()) {
         // A field knows its width in whole characters only; the exact one that the user gave it stays while they agree.
         const auto sized = std::ranges::find_if(former, [&](const TDBGridColumn& column) {
             return column.FieldName == field->FieldName() && column.Width &&
@@ -118,6 +129,42 @@ void TDBGrid::MakeDefaultColumns() {
     }
     if (columns_.empty())
         columns_.append(TDBGridColumn());
+}
+
+void TDBGrid::FindObjectTitles() {
+    QList<const TField*> fields;
+    titleLevels_ = 1;
+    for (int dataCol = 0; dataCol < columns_.size(); ++dataCol) {
+        fields.append(ColumnField(dataCol));
+        titleLevels_ = std::max(titleLevels_, TitleLevel(fields.last()) + 1);
+    }
+    objectTitles_ = TitleOffset() > 0 ? ObjectTitles(fields) : std::vector<TObjectTitle>();
+}
+
+int TDBGrid::TitleTop(int level) const {
+    return level * RowAxis().Pitch(0) / titleLevels_;
+}
+
+QRect TDBGrid::TitleRect(const TObjectTitle& title) const {
+    QRect rect = BoxRect(title.firstCol + IndicatorOffset(), 0, title.lastCol + IndicatorOffset(), 0);
+    const int level = TitleLevel(title.field);
+    rect.setTop(TitleTop(level));
+    if (title.expanded)
+        rect.setBottom(TitleTop(level + 1) - RowAxis().LineWidth() - 1);
+    return rect;
+}
+
+QRect TDBGrid::ExpandButtonRect(const TObjectTitle& title) const {
+    const QRect rect = TitleRect(title);
+    const QSize size(std::min(ExpandButtonWidth, rect.width()), rect.height());
+    return QStyle::alignedRect(layoutDirection(), Qt::AlignTrailing, size, rect);
+}
+
+const TObjectTitle* TDBGrid::ExpandButtonAt(QPoint point) const {
+    const auto found = std::ranges::find_if(objectTitles_, [&](const TObjectTitle& title) {
+        return !TitleRect(title).isEmpty() && ExpandButtonRect(title).contains(point);
+    });
+    return found == objectTitles_.end() || SizingAt(point) != TGridState::Normal ? nullptr : &*found;
 }
 
 void TDBGrid::MeasureRows() {
@@ -130,7 +177,7 @@ void TDBGrid::MeasureRows() {
     }
     SetDefaultRowHeight(lineHeight + CellPadding);
     if (TitleOffset() > 0)
-        SetRowHeight(0, titleHeight + CellPadding);
+        SetRowHeight(0, titleLevels_ * (titleHeight + CellPadding));
 }
 
 void TDBGrid::ColWidthsChanged() {
@@ -155,6 +202,8 @@ void TDBGrid::ColumnMoved(int from, int to) {
 
 void TDBGrid::Paint(QPainter& painter, const QRect& area) {
     TRecordGrid::Paint(painter, area);
+    for (const TObjectTitle& title : objectTitles_)
+        DrawObjectTitle(painter, title);
     if (Options().testFlag(dgRowSelect) && defaultDrawing_ && Focused())
         DrawFocusRect(painter, BoxRect(FixedCols(), Row(), ColCount() - 1, Row()));
 }
@@ -163,7 +212,7 @@ void TDBGrid::DrawCell(QPainter& painter, int col, int row, const QRect& rect, T
     const int dataCol = col - IndicatorOffset();
     const int dataRow = row - TitleOffset();
     if (dataRow < 0 && dataCol >= 0)
-        return DrawTitle(painter, dataCol, rect);
+        return DrawColumnTitle(painter, dataCol, rect);
     const bool fixed = state.testFlag(TCellState::Fixed);
     if (fixed)
         painter.fillRect(rect, FixedColor().ToQColor());
@@ -178,13 +227,53 @@ void TDBGrid::DrawCell(QPainter& painter, int col, int row, const QRect& rect, T
         DrawCellEdge(painter, rect, false);
 }
 
+// Leaves room for the titles of object fields above, and for an expand button.
+void TDBGrid::DrawColumnTitle(QPainter& painter, int dataCol, QRect rect) {
+    const TField* field = ColumnField(dataCol);
+    rect.setTop(TitleTop(TitleLevel(field)));
+    const auto folded = [&](const TObjectTitle& title) { return title.field == field && !title.expanded; };
+    if (std::ranges::any_of(objectTitles_, folded))
+        rect = Mirrored(Mirrored(rect).adjusted(0, 0, -ExpandButtonWidth, 0));
+    if (!rect.isEmpty())
+        DrawTitle(painter, dataCol, rect);
+}
+
 void TDBGrid::DrawTitle(QPainter& painter, int dataCol, const QRect& rect) {
-    painter.fillRect(rect, TitleColor(dataCol).ToQColor());
-    painter.setFont(TitleFontOf(dataCol).ToQFont());
-    painter.setPen(TitleFontOf(dataCol).Color().ToQColor());
-    DrawCellLine(painter, rect, TitleCaption(dataCol), columns_.at(dataCol).Title.Alignment, layoutDirection());
+    DrawPlainTitle(painter, rect, columns_.at(dataCol).Title, TitleCaption(dataCol));
+}
+
+void TDBGrid::DrawPlainTitle(QPainter& painter, const QRect& rect, const TDBGridTitle& title, const QString& caption) {
+    const TFont& font = title.Font ? *title.Font : titleFont_;
+    painter.fillRect(rect, title.Color.value_or(FixedColor()).ToQColor());
+    painter.setFont(font.ToQFont());
+    painter.setPen(font.Color().ToQColor());
+    DrawCellLine(painter, rect, caption, title.Alignment, layoutDirection());
     if (HasAllLines())
         DrawCellEdge(painter, rect, false);
+}
+
+void TDBGrid::DrawObjectTitle(QPainter& painter, const TObjectTitle& title) {
+    const QRect rect = TitleRect(title);
+    if (rect.isEmpty())
+        return;
+    const QRect button = ExpandButtonRect(title);
+    painter.save();
+    if (title.expanded) {
+        if (const QColor line = LineColor(0, 0, Qt::Horizontal); line.isValid())
+            painter.fillRect(rect.adjusted(0, 0, 0, RowAxis().LineWidth()), line);
+        painter.setClipRect(rect);
+        DrawPlainTitle(painter, Mirrored(Mirrored(rect).adjusted(0, 0, -button.width(), 0)), {},
+                       title.field->DisplayLabel());
+    }
+    painter.fillRect(button, clBtnFace.ToQColor());
+    DrawCellEdge(painter, button, false);
+    QStyleOption arrow;
+    arrow.initFrom(this);
+    arrow.rect = button.adjusted(2, 2, -2, -2);
+    const bool pointsLeft = title.expanded != isRightToLeft();
+    style()->drawPrimitive(pointsLeft ? QStyle::PE_IndicatorArrowLeft : QStyle::PE_IndicatorArrowRight, &arrow,
+                           &painter);
+    painter.restore();
 }
 
 std::optional<TIndicator> TDBGrid::Indicator(bool currentRecord) const {
@@ -240,7 +329,8 @@ void TDBGrid::DrawValue(QPainter& painter, const QRect& rect, const TField& fiel
 
 bool TDBGrid::CanChangeColumn(int dataCol) const {
     const TField* field = ColumnField(dataCol);
-    return field && !columns_[dataCol].ReadOnly && !field->ReadOnly() && field->FieldKind() == fkData;
+    return field && !columns_[dataCol].ReadOnly && !field->ReadOnly() && !field->IsObject() &&
+           field->FieldKind() == fkData;
 }
 
 bool TDBGrid::CanEditModify() {
@@ -320,6 +410,8 @@ void TDBGrid::mousePressEvent(QMouseEvent* event) {
         return;
     const TGridCoord cell = MouseCoord(event->pos());
     const bool left = event->button() == Qt::LeftButton;
+    if (const TObjectTitle* title = left ? ExpandButtonAt(event->pos()) : nullptr)
+        return SetExpanded(*title->field, !title->expanded);
     if (cell.row < TitleOffset() || (left && event->type() == QEvent::MouseButtonDblClick)) {
         // Sizing and moving lay the grid out anew, which an unwritten edit would not survive.
         if (DataLink().Modified())

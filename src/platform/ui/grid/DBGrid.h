@@ -3,6 +3,7 @@
 
 #include "platform/ui/grid/DBGridColumn.h"
 #include "platform/ui/grid/GridPainting.h"
+#include "platform/ui/grid/ObjectColumns.h"
 #include "platform/ui/grid/RecordGrid.h"
 
 class TDBGrid : public TRecordGrid {
@@ -19,6 +20,8 @@ public:
     bool HasOwnColumns() const { return ownColumns_; }
     TField* ColumnField(int dataCol) const override;
     int ColumnWidth(int dataCol) const;
+    // What the button in the title of an object field does, when the data set's ObjectView is on.
+    void SetExpanded(const TField& object, bool expanded);
 
     TFont* TitleFont() { return &titleFont_; }
     // Off, a data cell only gets its background, and the rest is left to the two handlers.
@@ -37,6 +40,10 @@ protected:
     virtual int FixedDataCols() { return 0; }
     virtual void MeasureRows();
 
+    // The title row holds this many lines of titles: one, and one more for each object field expanded within another.
+    int TitleLevels() const { return titleLevels_; }
+    // The title whose expand button lies under a point, or null.
+    const TObjectTitle* ExpandButtonAt(QPoint point) const;
     QString TitleCaption(int dataCol) const;
     const TFont& TitleFontOf(int dataCol) const;
     TColor TitleColor(int dataCol) const { return columns_[dataCol].Title.Color.value_or(FixedColor()); }
@@ -70,6 +77,13 @@ protected:
 
 private:
     void MakeDefaultColumns();
+    void FindObjectTitles();
+    int TitleTop(int level) const;
+    QRect TitleRect(const TObjectTitle& title) const;
+    QRect ExpandButtonRect(const TObjectTitle& title) const;
+    void DrawColumnTitle(QPainter& painter, int dataCol, QRect rect);
+    void DrawPlainTitle(QPainter& painter, const QRect& rect, const TDBGridTitle& title, const QString& caption);
+    void DrawObjectTitle(QPainter& painter, const TObjectTitle& title);
     bool CanChangeColumn(int dataCol) const;
     void DrawIndicatorCell(QPainter& painter, int dataRow, const QRect& rect);
     void DrawDataCell(QPainter& painter, int dataCol, const QRect& rect, TGridDrawState state);
@@ -77,6 +91,9 @@ private:
     void ConfirmAndDelete();
 
     TDBGridColumns columns_;
+    TObjectColumns objectColumns_;
+    std::vector<TObjectTitle> objectTitles_;
+    int titleLevels_ = 1;
     TFont titleFont_;
     bool ownColumns_ = false;
     bool defaultDrawing_ = true;
