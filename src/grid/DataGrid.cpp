@@ -2,11 +2,10 @@
 
 #include <QContextMenuEvent>
 
-#include "grid/columns/CellEditing.h"
 #include "grid/columns/ColumnValues.h"
 #include "grid/editors/DataGridInplaceEdit.h"
 #include "grid/input/GridInput.h"
-#include "grid/painting/GridPainter.h"
+#include "grid/painting/DataGridPainter.h"
 #include "platform/ui/grid/GridDataLink.h"
 
 namespace grid {
@@ -80,6 +79,9 @@ TField* TCustomDataGrid::ColumnField(int dataCol) const {
 }
 
 void TCustomDataGrid::LinkActive(bool active) {
+    // The layout may drop totals, which must not cost the data set that is being left a pass over its records.
+    if (!active)
+        sumList_.SetDataSet(DataSet());
     if (Columns().State() == TColumnsState::Customized)
         Columns().Rebind();
     TRecordGrid::LinkActive(active);
@@ -141,6 +143,14 @@ void TCustomDataGrid::SetOptions(TDBGridOptions options) {
     if (Has(dgMultiSelect) && !options.testFlag(dgMultiSelect))
         ClearSelection();
     TRecordGrid::SetOptions(options);
+}
+
+void TCustomDataGrid::SetReadOnly(bool readOnly) {
+    if (readOnly == ReadOnly())
+        return;
+    TRecordGrid::SetReadOnly(readOnly);
+    // The tab stops and an open editor go by it.
+    LayoutChanged();
 }
 
 void TCustomDataGrid::SetExtraOptions(TDataGridExtraOptions options) {
@@ -238,7 +248,12 @@ void TCustomDataGrid::ColumnMoved(int from, int to) {
 }
 
 bool TCustomDataGrid::SelectCell(int col, int row) {
-    return layout_.RowKind(row) == TRowKind::Data && TRecordGrid::SelectCell(col, row);
+    if (layout_.RowKind(row) != TRowKind::Data)
+        return false;
+    // A layout must not fail halfway; it writes what was typed when it is done.
+    if (col != Col() && layout_.LayoutLock() == 0)
+        WritePendingEdit();
+    return true;
 }
 
 void TCustomDataGrid::CurrentMoved(TGridCoord from) {
@@ -250,11 +265,11 @@ void TCustomDataGrid::CurrentMoved(TGridCoord from) {
 
 void TCustomDataGrid::Paint(QPainter& painter, const QRect& area) {
     TRecordGrid::Paint(painter, area);
-    TGridPainter(*this, painter).PaintOverlays();
+    TDataGridPainter(*this, painter).PaintOverlays();
 }
 
 void TCustomDataGrid::DrawCell(QPainter& painter, int col, int row, const QRect& rect, TGridDrawState state) {
-    TGridPainter(*this, painter).PaintCell(col, row, rect, state);
+    TDataGridPainter(*this, painter).PaintCell(col, row, rect, state);
 }
 
 QColor TCustomDataGrid::LineColor(int col, int row, Qt::Orientation line) const {
@@ -333,10 +348,10 @@ bool TCustomDataGrid::CanEditAcceptKey(QChar key) const {
 
 QString TCustomDataGrid::GetEditText(int col, int) {
     const TColumn* column = ActiveDataSet() ? ColumnAt(col - IndicatorOffset()) : nullptr;
-    const TCellEdit edit = column ? CellEditOf(*column) : TCellEdit();
-    SetPendingText(edit.text);
-    pendingKeyValue_ = edit.key;
-    return edit.text;
+    editOrigin_ = column ? TEditOrigin{column->Field(), CellEditOf(*column)} : TEditOrigin();
+    SetPendingText(editOrigin_.edit.text);
+    pendingKeyValue_ = editOrigin_.edit.key;
+    return PendingText();
 }
 
 QString TCustomDataGrid::GetEditMask(int col, int) {
@@ -348,13 +363,23 @@ int TCustomDataGrid::GetEditLimit() {
     return SelectedColumn() ? EditLimitOf(*SelectedColumn()) : 0;
 }
 
+TColumn* TCustomDataGrid::EditedColumn() const {
+    for (TColumn* column : TColumnsList{SelectedColumn()} + Columns().Items()) {
+        if (column && editOrigin_.field && column->Field() == editOrigin_.field)
+            return column;
+    }
+    return nullptr;
+}
+
 void TCustomDataGrid::UpdateData() {
-    TColumn* column = SelectedColumn();
-    if (!column || !column->Field())
+    TColumn* column = EditedColumn();
+    if (!column)
         return;
-    // Asking whether any cell may be modified marks the link modified too, although nothing was typed.
+    // Asking whether any cell may be modified marks the link modified too, although nothing was typed. The text is then
+    // still the one that was fetched, and the field may have been given a newer value while controls were disabled.
     const TCellEdit edit{PendingText(), pendingKeyValue_};
-    if (edit != CellEditOf(*column) || (EditorMode() && column->CanModifyCell(false)))
+    const bool retyped = EditorMode() && column->CanModifyCell(false) && edit == CellEditOf(*column);
+    if (edit != editOrigin_.edit || retyped)
         WriteCellEdit(*column, edit);
 }
 
@@ -363,8 +388,9 @@ TDataGridInplaceEdit* TCustomDataGrid::ShownEditor() const {
 }
 
 void TCustomDataGrid::WritePendingEdit() {
-    if (DataLink().Modified())
-        DataLink().UpdateRecord();
+    // A layout comes here too: while the data set closes, and from a handler of the write itself.
+    if (TGridDataLink& link = DataLink(); link.Modified() && link.Editing() && !link.Updating())
+        link.UpdateRecord();
 }
 
 void TCustomDataGrid::CloseEditor() {

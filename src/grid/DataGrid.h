@@ -11,8 +11,10 @@
 #include <QPixmap>
 #include <QPointer>
 
+#include "grid/DataGridEvents.h"
 #include "grid/DataGridScrollBar.h"
 #include "grid/GridLook.h"
+#include "grid/columns/CellEditing.h"
 #include "grid/columns/ColumnDefValues.h"
 #include "grid/columns/DataGridColumns.h"
 #include "grid/layout/GridLayout.h"
@@ -24,14 +26,6 @@ namespace grid {
 
 class TDataGridInplaceEdit;
 struct TGridInput;
-
-// How one footer cell is about to be drawn or exported.
-struct TFooterCellParams {
-    TFont Font;
-    TColor Background;
-    TAlignment Alignment = taLeftJustify;
-    QString Text;
-};
 
 class TCustomDataGrid : public TRecordGrid {
     Q_OBJECT
@@ -62,6 +56,7 @@ public:
     TDataGridScrollBar& VertScrollBar() { return vertScrollBar_; }
 
     void SetOptions(TDBGridOptions options) override;
+    void SetReadOnly(bool readOnly);
     TDataGridExtraOptions ExtraOptions() const { return extraOptions_; }
     void SetExtraOptions(TDataGridExtraOptions options);
     bool Has(TDBGridOption option) const { return Options().testFlag(option); }
@@ -206,21 +201,15 @@ public:
                                 TGridDrawState state);
     virtual void DrawDataCell(QPainter& painter, const QRect& rect, TField* field, TGridDrawState state);
 
-    std::function<void(int dataCol, TColumn& column, bool& enabled)> OnCheckButton;
-    std::function<void(TColumn& column, TFont& font, TColor& background, TGridDrawState state)> OnGetCellParams;
+    TCheckColumnTitleBtnEvent OnCheckButton;
+    TGetGridCellParamsEvent OnGetCellParams;
     // Only for columns that have a field.
-    std::function<void(TColumn& column, TFont& font, TColor& background, TColumnSortMarker& marker, bool isDown)>
-        OnGetBtnParams;
-    std::function<void(int dataCol, int row, TColumn& column, TFooterCellParams& cell, TGridDrawState state)>
-        OnGetFooterParams;
-    // The painter has the cell's font, its text colour as the pen and its background as the brush.
-    std::function<void(QPainter& painter, const QRect& rect, int dataCol, TColumn& column, TGridDrawState state)>
-        OnDrawColumnCell;
+    TGetGridBtnParamsEvent OnGetBtnParams;
+    TGetFooterParamsEvent OnGetFooterParams;
+    TDrawColumnCellEvent OnDrawColumnCell;
     // Only for default columns.
-    std::function<void(QPainter& painter, const QRect& rect, TField* field, TGridDrawState state)> OnDrawDataCell;
-    std::function<void(QPainter& painter, int dataCol, int row, TColumn& column, const QRect& rect,
-                       TGridDrawState state)>
-        OnDrawFooterCell;
+    TDrawDataCellEvent OnDrawDataCell;
+    TDrawFooterCellEvent OnDrawFooterCell;
     // Before a pop-up menu is shown.
     std::function<void(QPoint point, bool& handled)> OnContextPopup;
     // Without a handler the grid takes no drop. The source is null for a drag from another program.
@@ -306,6 +295,8 @@ private:
             LayoutChanged();
     }
     void ApplyImeMode();
+    // The column whose text is pending; null when none shows its field any more.
+    TColumn* EditedColumn() const;
     void InvalidateFooters();
 
     bool loading_ = true;
@@ -321,6 +312,7 @@ private:
     QPointer<TImageList> titleImages_;
     QPointer<TPopupMenu> popupMenu_;
     TInteraction interaction_;
+    TEditOrigin editOrigin_;
     QVariant pendingKeyValue_;
     bool showHint_ = false;
     TDragMode dragMode_ = dmManual;

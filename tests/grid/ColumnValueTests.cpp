@@ -189,5 +189,16 @@ TEST_F(ColumnValues, AnEditBegunWithoutTypingWritesNothingToTheCurrentColumn) {
     EXPECT_EQ(writes, 0);
 }
 
+TEST_F(ColumnValues, AValueSetWhileControlsAreDisabledSurvivesThePost) {
+    TColumn& column = Only("YEAR");
+    games.Edit();
+    {
+        const TControlsDisabled quiet(games);
+        column.StepFieldValue(1);
+        games.Post();
+    }
+    EXPECT_EQ(Field("YEAR").AsInteger(), 1991);
+}
+
 }  // namespace
 }  // namespace grid

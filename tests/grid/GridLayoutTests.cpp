@@ -134,6 +134,17 @@ TEST_F(GridLayout, AFittedColumnGrowsAtItsNeighboursCost) {
     EXPECT_EQ(UsedWidth(), grid.ClientWidth());
 }
 
+TEST_F(GridLayout, AColumnOutsideTheFittingGetsItsWidthBackToo) {
+    UseFittedColumns({100, 100, 100});
+    Column(0).SetAutoFitColWidth(false);
+    user.Open({400, 200});
+    DragBorder(1, 40);
+    EXPECT_EQ(Column(0).Width(), 140);
+    EXPECT_NEAR(Column(1).Width(), Column(2).Width(), 1);
+    grid.SetAutoFitColWidths(false);
+    EXPECT_EQ(Column(0).Width(), 100);
+}
+
 TEST_F(GridLayout, WhatTheUserDragsBecomesAProperty) {
     UseColumns({"NAME", "YEAR", "FEE"});
     grid.SetRowSizingAllowed(true);
@@ -190,6 +201,52 @@ TEST_F(GridLayout, ALayoutKeepsWhatIsBeingTyped) {
     EXPECT_EQ(grid.InplaceEditor()->Text(), "Новое");
     games.Post();
     EXPECT_EQ(Field("NAME").AsString(), "Новое");
+}
+
+TEST_F(GridLayout, TypedTextNeverReachesAnotherColumnsField) {
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        bool kept;
+    } cases[] = {
+        {"another cell", [&] { grid.SetCol(2); }, true},
+        {"moved", [&] { Column(0).SetIndex(1); }, true},
+        {"frozen", [&] { grid.SetFrozenCols(1); }, true},
+        {"hidden", [&] { Column(0).SetVisible(false); }, true},
+        {"deleted", [&] { grid.Columns().Delete(0); }, false},
+        {"bound anew", [&] { Column(0).SetFieldName("YEAR"); }, false},
+    };
+    user.Open({400, 200});
+    for (const auto& [name, change, kept] : cases) {
+        grid.SetFrozenCols(0);
+        UseColumns({"NAME", "YEAR"});
+        grid.SetSelectedIndex(0);
+        grid.HideEditor();
+        user.Type("77");
+        change();
+        games.UpdateRecord();
+        EXPECT_EQ(Field("NAME").AsString(), kept ? "77" : "Иванов") << name;
+        EXPECT_EQ(Field("YEAR").AsInteger(), 1990) << name;
+        games.Cancel();
+    }
+}
+
+TEST_F(GridLayout, TheEditorFollowsReadOnlyAndARecordThatReadsAlike) {
+    FillUpTo(50);
+    UseColumns({"FEE"});
+    Column(0).OnGetCellParams = [&](TColumn&, bool, TColCellParams& params) {
+        params.ReadOnly |= Field("YEAR").AsInteger() == 41;
+    };
+    grid.SetReadOnly(true);
+    Enable(dgAlwaysShowEditor);
+    user.Open({400, 200});
+    grid.SetReadOnly(false);
+    EXPECT_TRUE(grid.TabStop(1));
+    EXPECT_FALSE(grid.InplaceEditor()->ReadOnly());
+
+    games.MoveBy(39);
+    games.Next();
+    EXPECT_TRUE(grid.InplaceEditor()->ReadOnly());
 }
 
 TEST_F(GridLayout, BatchesAndDeferralsPutTheLayoutOffButNeverLoseIt) {

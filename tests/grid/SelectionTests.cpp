@@ -1,4 +1,8 @@
+#include <QTemporaryDir>
+
 #include "GridFixture.h"
+#include "platform/sql/SqlConnection.h"
+#include "platform/sql/SqlTable.h"
 #include "platform/ui/grid/BookmarkList.h"
 #include "platform/ui/grid/GridDataLink.h"
 
@@ -124,6 +128,26 @@ TEST_F(Selection, EndsWhenItsKindIsForbiddenOrItsDataSetGoes) {
         end();
         EXPECT_EQ(selection.SelectionType(), gstNon);
     }
+}
+
+TEST_F(Selection, RecordsStaySelectedWhenTheTableIsSortedAnew) {
+    const QTemporaryDir folder;
+    TSqlConnection connection;
+    connection.Open(folder.filePath("games.db"), TSqlAccess::Create);
+    connection.ExecuteScript("CREATE TABLE T (YEAR INTEGER); INSERT INTO T VALUES (5), (4), (3), (2), (1)");
+    TSqlTable table(connection, "T");
+    table.Open();
+    source.SetDataSet(&table);
+    for (int count = 0; count < 4; ++count, table.Next())
+        grid.SelectedRows().SetCurrentRowSelected(true);
+
+    table.SetIndexFieldNames("YEAR");
+    for (; !table.Eof(); table.Next())
+        EXPECT_EQ(grid.SelectedRows().CurrentRowSelected(), table.RecNo() > 1) << table.RecNo();
+    grid.SelectedRows().SetCurrentRowSelected(false);
+    grid.SelectedRows().Delete();
+    EXPECT_EQ(table.RecordCount(), 2);
+    EXPECT_TRUE(table.Locate("YEAR", 5));
 }
 
 }  // namespace

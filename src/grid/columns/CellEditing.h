@@ -1,7 +1,10 @@
 // The text with which a cell's editor starts, and the way from the text that it ends with back to the field.
 #pragma once
 
+#include <QPointer>
 #include <QVariant>
+
+#include "platform/data/Field.h"
 
 namespace grid {
 
@@ -13,6 +16,12 @@ struct TCellEdit {
     QVariant key;
 
     bool operator==(const TCellEdit&) const = default;
+};
+
+// What a pending edit began with. It goes by the field, as columns may be moved, deleted or bound anew meanwhile.
+struct TEditOrigin {
+    QPointer<TField> field;
+    TCellEdit edit;
 };
 
 // Of the current record.

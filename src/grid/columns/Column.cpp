@@ -174,7 +174,9 @@ const TColumnDefValues& TColumn::Defaults() const {
 
 TField* TColumn::FindField(const QString& name) const {
     const TDataSet* dataSet = Grid() ? Grid()->DataSet() : nullptr;
-    return dataSet && !name.isEmpty() ? dataSet->FindField(name) : nullptr;
+    // The default fields of a data set that is closing are about to go.
+    const bool bindable = dataSet && (dataSet->Active() || !dataSet->DefaultFields());
+    return bindable && !name.isEmpty() ? dataSet->FindField(name) : nullptr;
 }
 
 TField* TColumn::Field() const {

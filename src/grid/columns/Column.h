@@ -24,6 +24,11 @@ class TColumnDefValues;
 class TCustomDataGrid;
 class TDataGridColumns;
 
+using TGetColCellParamsEvent = std::function<void(TColumn& column, bool editMode, TColCellParams& params)>;
+using TNotInListEvent = std::function<void(TColumn& column, const QString& newText, bool& recheckInList)>;
+using TColCellUpdateDataEvent =
+    std::function<void(TColumn& column, QString& text, QVariant& value, bool& useText, bool& handled)>;
+
 class TColumn {
 public:
     // Only for the collection; everybody else calls its Add.
@@ -166,10 +171,10 @@ public:
 
     TButtonClickEvent OnEditButtonClick;
     TButtonDownEvent OnEditButtonDown;
-    std::function<void(TColumn& column, bool editMode, TColCellParams& params)> OnGetCellParams;
+    TGetColCellParamsEvent OnGetCellParams;
     // A typed text is in none of the column's lists. The handler may add it and have it looked for again.
-    std::function<void(TColumn& column, const QString& newText, bool& recheckInList)> OnNotInList;
-    std::function<void(TColumn& column, QString& text, QVariant& value, bool& useText, bool& handled)> OnUpdateData;
+    TNotInListEvent OnNotInList;
+    TColCellUpdateDataEvent OnUpdateData;
 
 protected:
     virtual std::unique_ptr<TGridEditButtons> CreateEditButtons();

@@ -8,6 +8,7 @@
 #include <QStyle>
 
 #include "platform/ui/Drawing.h"
+#include "platform/ui/grid/GridPainting.h"
 
 namespace grid {
 namespace {
@@ -148,10 +149,6 @@ int StandardButtonWidth(bool flat) {
     return flat ? FlatButtonWidth() + 1 : ScrollBarWidth();
 }
 
-void DrawThinEdge(QPainter& painter, QRect rect, bool sunken) {
-    Frame3D(painter, rect, sunken ? clBtnShadow : clBtnHighlight, sunken ? clBtnHighlight : clBtnShadow);
-}
-
 QRect DrawButtonBody(QPainter& painter, QRect rect, bool pressed) {
     painter.fillRect(rect, clBtnFace.ToQColor());
     Frame3D(painter, rect, pressed ? clBtnShadow : clBtnFace, pressed ? clBtnHighlight : cl3DDkShadow);
@@ -172,8 +169,9 @@ void DrawCheck(QPainter& painter, const QRect& rect, TCheckBoxState state, bool 
         return;
     const bool dimmed = !enabled || state == cbGrayed;
     painter.fillRect(box, (dimmed ? clBtnFace : clWindow).ToQColor());
+    // A flat box is smaller, but its tick is not.
     if (state != cbUnchecked)
-        FillSign(painter, Tick(box), 0, dimmed ? clBtnShadow : clWindowText);
+        FillSign(painter, Tick(Deflated(box, -flat)), 0, dimmed ? clBtnShadow : clWindowText);
 }
 
 void DrawEditButton(QPainter& painter, const QRect& rect, const TButtonFace& face) {
@@ -183,7 +181,7 @@ void DrawEditButton(QPainter& painter, const QRect& rect, const TButtonFace& fac
     if (face.flat) {
         painter.fillRect(rect, clBtnFace.ToQColor());
         if (face.active)
-            DrawThinEdge(painter, rect, face.pressed);
+            DrawCellEdge(painter, rect, face.pressed);
         // A flat button is narrow, so all signs but the arrows are measured as if it had no edge. An idle one has
         // already given its edge to the parent.
         const bool arrow = face.style == TDrawButtonStyle::DropDown || face.style == TDrawButtonStyle::UpDown;
@@ -233,7 +231,7 @@ void PaintButtonControl(QPainter& painter, const QRect& rect, const TButtonLook&
     if (look.style == TDrawButtonStyle::CheckBox) {
         const QRect box = Squared(rect);
         face.state = look.state;
-        PaintFace(painter, box, face);
+        PaintFace(painter, Deflated(box, look.flat), face);
         if (look.flat)
             DrawFrame(painter, box, look.parentColor);
         return;

@@ -80,8 +80,6 @@ struct TButtonLook {
 // Paints a whole button of any style, through the cache while UseButtonsBitmapCache is set.
 void PaintButtonControl(QPainter& painter, const QRect& rect, const TButtonLook& look);
 
-// The one-pixel edge of an active flat button.
-void DrawThinEdge(QPainter& painter, QRect rect, bool sunken);
 // The face and the two-pixel edge of a button that is not flat; returns what lies within the edge.
 QRect DrawButtonBody(QPainter& painter, QRect rect, bool pressed);
 

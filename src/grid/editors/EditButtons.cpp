@@ -6,6 +6,7 @@
 
 #include "grid/editors/EditButtonControl.h"
 #include "platform/ui/Drawing.h"
+#include "platform/ui/grid/GridPainting.h"
 
 namespace grid {
 namespace {
@@ -17,7 +18,7 @@ void PaintGlyphButton(QPainter& painter, const QRect& rect, const TGlyphStrip& g
         painter.fillRect(rect, clBtnFace.ToQColor());
         Frame3D(painter, inner, look.parentColor, look.parentColor);
         if (look.active)
-            DrawThinEdge(painter, rect, pressed);
+            DrawCellEdge(painter, rect, pressed);
     } else {
         inner = DrawButtonBody(painter, rect, pressed);
     }

@@ -99,7 +99,11 @@ void TGridLayout::Cancel() {
 }
 
 void TGridLayout::EndUpdate() {
-    if (--updateLock_ == 0 && missed_)
+    if (--updateLock_ > 0)
+        return;
+    // It may have been painted without its highlight meanwhile.
+    grid_.InvalidateRow(grid_.Row());
+    if (missed_)
         Changed();
 }
 
@@ -239,9 +243,11 @@ void TGridLayout::SetColumnAttributes() {
 int TGridLayout::TitleRowHeight() {
     if (grid_.UseMultiTitle())
         return std::max(BuildHeadTree() - (grid_.Has(dghFixed3D) ? 1 : 3), 1);
+    return WrapsTitles() ? TitleHeightFull() : TallestTitleLine(grid_).height + TextMargin();
+}
+
+int TGridLayout::TitleHeightFull() const {
     const TLineMetrics line = TallestTitleLine(grid_);
-    if (!WrapsTitles())
-        return line.height + TextMargin();
     return grid_.TitleLines() * line.height + line.externalLeading + 2 + grid_.TitleHeight() + RowLineWidth();
 }
 
@@ -281,6 +287,8 @@ void TGridLayout::UpdateRowCount() {
 }
 
 void TGridLayout::RefreshCurrentCell() {
+    if (grid_.SelectedField() != grid_.editOrigin_.field)
+        grid_.WritePendingEdit();
     const TColumn* current = grid_.SelectedColumn();
     if (const TColumnsList visible = grid_.VisibleColumns(); current && !current->Visible() && !visible.isEmpty())
         grid_.SetSelectedIndex(visible.first()->Index());
@@ -297,8 +305,7 @@ void TGridLayout::Resized() {
 }
 
 void TGridLayout::WidthSet(TColumn& column, int before) {
-    if (grid_.AutoFitColWidths() && !grid_.IsLoading() && column.Visible() && column.AutoFitColWidth() &&
-        column.Width() != before)
+    if (grid_.AutoFitColWidths() && !grid_.IsLoading() && column.Visible() && column.Width() != before)
         ResizeShare(grid_.VisibleColumns(), column, before, column.Width(), false);
 }
 
@@ -318,10 +325,12 @@ void TGridLayout::RawWidthsChanged() {
         const int width = column->LimitWidth(grid_.ColWidth(column->Index() + grid_.IndicatorOffset()));
         if (width == column->Width())
             continue;
-        if (grid_.AutoFitColWidths() && column->AutoFitColWidth())
+        if (!grid_.AutoFitColWidths())
+            column->SetWidth(width);
+        else if (column->AutoFitColWidth())
             ResizeShare(visible, *column, column->Width(), width, grid_.Has(dghResizeWholeRightPart));
         else
-            column->SetWidth(width);
+            column->SetFittedWidth(width);
     }
 }
 
@@ -345,7 +354,7 @@ void TGridLayout::SetAutoFit(bool fit) {
     for (TColumn* column : grid_.Columns().Items()) {
         if (fit)
             column->SetBaseWidth(column->Width());
-        else if (column->AutoFitColWidth())
+        else
             column->SetWidth(column->BaseWidth());
     }
 }

@@ -60,7 +60,8 @@ public:
     void DefineFieldMap();
     void SetColumnAttributes();
     void UpdateRowCount();
-    // Moves off a hidden column, and has the editor follow its cell unless the user has typed into it.
+    // Moves off a hidden column, and has the editor follow its cell unless the user has typed into it. Text typed for
+    // a field that the cell no longer shows is written first.
     void RefreshCurrentCell();
 
     TRowKind RowKind(int row) const;
@@ -76,6 +77,8 @@ public:
     bool CanWrapLines() const { return canWrapLines_; }
     // Titles may take several lines.
     bool WrapsTitles() const;
+    // The height that TitleLines and TitleHeight ask for.
+    int TitleHeightFull() const;
 
     // Has no children without multi-level titles.
     const THeadTreeNode& HeadTree() const { return headTree_; }

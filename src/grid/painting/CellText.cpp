@@ -42,6 +42,8 @@ QString ExpandTabs(QString line) {
 QStringList WrapLines(const QFont& font, QString text, int width, qsizetype maxLines) {
     QStringList lines;
     for (const QString& paragraph : text.replace("\r\n", "\n").replace(u'\r', u'\n').split(u'\n')) {
+        if (lines.size() >= maxLines)
+            break;
         QTextLayout layout(ExpandTabs(paragraph), font);
         layout.beginLayout();
         for (QTextLine line; lines.size() < maxLines && (line = layout.createLine()).isValid();) {

@@ -60,6 +60,13 @@ TEST(ButtonPainting, SignsFollowTheSizeOfTheButton) {
         EXPECT_EQ(SignIn(Painted({room, room}, {.style = style, .active = true, .flat = true})), sign) << room;
 }
 
+TEST(ButtonPainting, AFlatCheckBoxIsSmallerButHasTheSameTick) {
+    const QImage flat = Painted({13, 13}, {.style = CheckBox, .flat = true, .state = cbChecked});
+    const QImage sunken = Painted({13, 13}, {.style = CheckBox, .state = cbChecked});
+    EXPECT_EQ(flat.pixelColor(2, 2), clBtnShadow.ToQColor());
+    EXPECT_EQ(flat.copy(3, 3, 7, 7), sunken.copy(3, 3, 7, 7));
+}
+
 TEST(ButtonPainting, TheCacheChangesNoPixelAndDrawsEachFaceOnce) {
     const auto paintAll = [] {
         QList<QImage> images;

@@ -19,29 +19,31 @@ bool TBookmarkList::CurrentRowSelected() const {
 
 void TBookmarkList::SetCurrentRowSelected(bool selected) {
     const TBookmark current = CurrentRow();
-    int index = 0;
-    if (!current || Find(current, index) == selected)
+    if (!current || Contains(current) == selected)
         return;
-    if (selected)
+    int index = 0;
+    Find(current, index);
+    if (selected) {
         items_.insert(items_.begin() + index, current);
-    else
+        members_.insert(current);
+    } else {
         items_.erase(items_.begin() + index);
+        members_.erase(current);
+    }
     // Not only the current row: the grid's own notion of it lags behind while controls are disabled.
     grid_.Invalidate();
     grid_.SelectedRowsChanged();
 }
 
 bool TBookmarkList::Find(const TBookmark& bookmark, int& index) const {
-    const auto place = std::ranges::lower_bound(
-        items_, bookmark,
-        [this](const TBookmark& first, const TBookmark& second) { return Compare(first, second) < 0; });
+    const auto precedes = [this](const TBookmark& first, const TBookmark& second) {
+        return Compare(first, second) < 0;
+    };
+    const bool found = Contains(bookmark);
+    const auto place =
+        found ? std::ranges::find(items_, bookmark) : std::ranges::lower_bound(items_, bookmark, precedes);
     index = int(place - items_.begin());
-    return place != items_.end() && *place == bookmark;
-}
-
-bool TBookmarkList::Contains(const TBookmark& bookmark) const {
-    int index = 0;
-    return Find(bookmark, index);
+    return found;
 }
 
 int TBookmarkList::Compare(const TBookmark& first, const TBookmark& second) const {
@@ -52,6 +54,7 @@ void TBookmarkList::Clear() {
     if (items_.empty())
         return;
     items_.clear();
+    members_.clear();
     grid_.Invalidate();
     grid_.SelectedRowsChanged();
 }
@@ -69,8 +72,10 @@ void TBookmarkList::Delete() {
         if (dataSet.Bookmark() == last)
             dataSet.Delete();
         // A handler of the deletion may have changed the selection.
-        if (!items_.empty() && items_.back() == last)
+        if (!items_.empty() && items_.back() == last) {
             items_.pop_back();
+            members_.erase(last);
+        }
     }
 }
 

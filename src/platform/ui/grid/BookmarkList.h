@@ -1,6 +1,7 @@
 // The records that the user has selected in a data grid, as bookmarks in the data set's order. The grid owns it.
 #pragma once
 
+#include <set>
 #include <vector>
 
 #include "platform/data/DataTypes.h"
@@ -22,7 +23,7 @@ public:
 
     // `index` becomes the place where the bookmark is, or would be inserted.
     bool Find(const TBookmark& bookmark, int& index) const;
-    bool Contains(const TBookmark& bookmark) const;
+    bool Contains(const TBookmark& bookmark) const { return members_.contains(bookmark); }
     int Compare(const TBookmark& first, const TBookmark& second) const;
 
     void Clear();
@@ -33,5 +34,7 @@ public:
 private:
     TRecordGrid& grid_;
     std::vector<TBookmark> items_;
+    // The same bookmarks. A search by the data set's order is slow, and misses records once one has moved or gone.
+    std::set<TBookmark> members_;
     bool linkActive_ = false;
 };

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <QScopedValueRollback>
-
 #include "platform/ui/grid/RecordGrid.h"
 
 namespace {
@@ -69,10 +67,7 @@ void TGridDataLink::FocusControl(TField*& field) {
 }
 
 void TGridDataLink::LayoutChanged() {
-    {
-        const QScopedValueRollback fromDataSet(grid_.layoutFromDataSet_, true);
-        grid_.LayoutChanged();
-    }
+    grid_.LayoutChanged();
     TDataLink::LayoutChanged();
 }
 

@@ -141,6 +141,9 @@ void TRecordGrid::Scroll(int distance) {
     UpdateRowCount();
     UpdateScrollBar();
     UpdateActive();
+    // The current row may be the same one, with the same text, and yet show another record.
+    if (distance != 0)
+        InvalidateEditor();
 }
 
 void TRecordGrid::EditingChanged() {

@@ -100,8 +100,6 @@ protected:
     virtual void RecordChanged(TField* field);
     // Writes the pending text to the selected field's Text.
     virtual void UpdateData();
-    // True while LayoutChanged runs because the data set's fields have changed.
-    bool LayoutFromDataSet() const { return layoutFromDataSet_; }
     // Silences the link for good.
     void DetachLink();
 
@@ -178,7 +176,6 @@ private:
     TDBGridOptions options_;
     QString pendingText_;
     bool readOnly_ = false;
-    bool layoutFromDataSet_ = false;
     bool inDataChanged_ = false;
     bool inColExit_ = false;
 };

@@ -1,4 +1,4 @@
-#include "grid/painting/GridPainter.h"
+#include "grid/painting/DataGridPainter.h"
 
 #include <QPainter>
 #include <QStyle>
@@ -25,7 +25,7 @@ TDrawButtonStyle ButtonShape(TInplaceEditStyle style) {
 
 }  // namespace
 
-void TGridPainter::PaintCell(int col, int row, const QRect& rect, TGridDrawState state) {
+void TDataGridPainter::PaintCell(int col, int row, const QRect& rect, TGridDrawState state) {
     const TRowKind kind = grid_.Layout().RowKind(row);
     TColumn* column = grid_.ColumnAt(col - grid_.IndicatorOffset());
     if (column && kind == TRowKind::Title)
@@ -47,7 +47,7 @@ void TGridPainter::PaintCell(int col, int row, const QRect& rect, TGridDrawState
         DrawCellFrame(painter_, rect, false, grid_.Flat(), box.rightToLeft);
 }
 
-void TGridPainter::PaintIndicator(int dataRow, const TCellBox& box) {
+void TDataGridPainter::PaintIndicator(int dataRow, const TCellBox& box) {
     const TDataSet* dataSet = grid_.ActiveDataSet();
     if (!dataSet)
         return;
@@ -66,7 +66,7 @@ void TGridPainter::PaintIndicator(int dataRow, const TCellBox& box) {
     DrawRecordMark(painter_, place.topLeft(), *mark, selected ? clWhite : clBtnText, box.rightToLeft);
 }
 
-void TGridPainter::PaintData(TColumn& column, int row, const TCellBox& box, TGridDrawState state) {
+void TDataGridPainter::PaintData(TColumn& column, int row, const TCellBox& box, TGridDrawState state) {
     const int dataCol = column.Index();
     const int dataRow = row - grid_.TitleOffset();
     const bool hasRecord = dataRow < grid_.DataLink().RecordCount();
@@ -108,19 +108,19 @@ void TGridPainter::PaintData(TColumn& column, int row, const TCellBox& box, TGri
         DrawFocusRect(painter_, rect);
 }
 
-bool TGridPainter::ShowsFocus() const {
+bool TDataGridPainter::ShowsFocus() const {
     return (grid_.Has(dgAlwaysShowSelection) || grid_.Focused()) && grid_.Layout().UpdateLock() == 0;
 }
 
-TTextFormat TGridPainter::FormatOf(const TColumn& column, const TColCellParams& params, const TCellBox& box) const {
+TTextFormat TDataGridPainter::FormatOf(const TColumn& column, const TColCellParams& params, const TCellBox& box) const {
     TTextFormat format = box.Format(params.Alignment);
     format.wordWrap = column.WordWrap() && grid_.Layout().CanWrapLines();
     format.endEllipsis = column.EndEllipsis();
     return format;
 }
 
-void TGridPainter::PaintValue(const TColumn& column, const TColCellParams& params, const TCellBox& box,
-                              const QRect& rect) {
+void TDataGridPainter::PaintValue(const TColumn& column, const TColCellParams& params, const TCellBox& box,
+                                  const QRect& rect) {
     switch (column.GetColumnKind()) {
     case ckKeyImageList:
         return DrawCellImage(painter_, rect, *column.ImageList(), params.ImageIndex, taCenter);
@@ -136,7 +136,7 @@ void TGridPainter::PaintValue(const TColumn& column, const TColCellParams& param
     }
 }
 
-int TGridPainter::PaintButtons(const TColumn& column, const TCellBox& box, TColor background) {
+int TDataGridPainter::PaintButtons(const TColumn& column, const TCellBox& box, TColor background) {
     const TGridLayout& layout = grid_.Layout();
     int taken = 0;
     // Clears the next strip from the trailing edge, and gives the button's place at its top.
@@ -163,7 +163,7 @@ int TGridPainter::PaintButtons(const TColumn& column, const TCellBox& box, TColo
     return taken;
 }
 
-void TGridPainter::PaintFooter(TColumn& column, int footerRow, const TCellBox& box, TGridDrawState state) {
+void TDataGridPainter::PaintFooter(TColumn& column, int footerRow, const TCellBox& box, TGridDrawState state) {
     const TColumnFooter& footer = column.UsedFooter(footerRow);
     TFooterCellParams cell{*footer.Font(), footer.Color(), footer.Alignment(), grid_.GetFooterValue(footerRow, column)};
     grid_.GetFooterParams(column.Index(), footerRow, column, cell, state);
@@ -178,7 +178,7 @@ void TGridPainter::PaintFooter(TColumn& column, int footerRow, const TCellBox& b
         grid_.OnDrawFooterCell(painter_, column.Index(), footerRow, column, box.content, state);
 }
 
-void TGridPainter::PaintOverlays() {
+void TDataGridPainter::PaintOverlays() {
     PaintBands(grid_, painter_);
     if (grid_.FooterRowCount() > 0 && grid_.RowAxis().TotalExtent() > grid_.ClientHeight())
         PinFooters();
@@ -187,7 +187,7 @@ void TGridPainter::PaintOverlays() {
 }
 
 // In a grid too low for even one record and the footers, the footers keep the bottom edge and cover the record.
-void TGridPainter::PinFooters() {
+void TDataGridPainter::PinFooters() {
     const int rowLine = grid_.RowAxis().LineWidth();
     const int colLine = grid_.ColAxis().LineWidth();
     const int height = grid_.DefaultRowHeight();

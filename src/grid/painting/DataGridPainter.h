@@ -8,9 +8,9 @@ namespace grid {
 
 class TColumn;
 
-class TGridPainter {
+class TDataGridPainter {
 public:
-    TGridPainter(TCustomDataGrid& grid, QPainter& painter) : grid_(grid), painter_(painter) {}
+    TDataGridPainter(TCustomDataGrid& grid, QPainter& painter) : grid_(grid), painter_(painter) {}
 
     void PaintCell(int col, int row, const QRect& rect, TGridDrawState state);
     // After the cells: the title bands, footers that had no room, and the focus of a selected row.
