@@ -1,3 +1,5 @@
+#include <random>
+
 #include <QScrollBar>
 #include <QTemporaryDir>
 
@@ -263,6 +265,60 @@ TEST_F(GridLayout, BatchesAndDeferralsPutTheLayoutOffButNeverLoseIt) {
     grid.DeferLayout();
     EXPECT_EQ(grid.DefaultRowHeight(), 40);
     EXPECT_TRUE(QTest::qWaitFor([&] { return grid.DefaultRowHeight() == 50; }));
+}
+
+TEST_F(GridLayout, StaysInStepWithItsColumnsAndRecordsThroughRandomChanges) {
+    std::mt19937 random(1);
+    const auto below = [&](int limit) { return int(random() % unsigned(limit)); };
+    const auto anyIndex = [&] { return below(grid.Columns().Count()); };
+    const QStringList names{"NAME", "YEAR", "FEE", "WON", "SCORE", "MISSING"};
+    const QStringList captions{"A|x|1", "A|x", "x|2", "A", "|", ""};
+    const std::function<void()> changes[] = {
+        [&] { grid.SetOptions(grid.Options() ^ TDBGridOption(1 << below(13))); },
+        [&] { grid.SetExtraOptions(grid.ExtraOptions() ^ TDataGridExtraOption(1 << below(15))); },
+        [&] { grid.SetAutoFitColWidths(below(2)); },
+        [&] { grid.SetUseMultiTitle(below(2)); },
+        [&] { grid.SetFrozenCols(below(4)); },
+        [&] { grid.SetFooterRowCount(below(3)); },
+        [&] { grid.SetRowLines(below(3)); },
+        [&] { grid.setLayoutDirection(Qt::LayoutDirection(below(2))); },
+        [&] { grid.resize(40 + below(400), 40 + below(250)); },
+        [&] { grid.Columns().Add(names[below(6)]); },
+        [&] { below(8) == 0 ? grid.Columns().Clear() : grid.Columns().Delete(anyIndex()); },
+        [&] { Column(anyIndex()).SetIndex(anyIndex()); },
+        [&] { Column(anyIndex()).SetVisible(below(3)); },
+        [&] { Column(anyIndex()).SetWidth(below(150)); },
+        [&] { Column(anyIndex()).Title().SetCaption(captions[below(6)]); },
+        [&] { Column(anyIndex()).Title().SetNextSortMarkerValue(below(2)); },
+        [&] { grid.Selection().Columns().SelectShift(Column(anyIndex())); },
+        [&] { grid.Selection().Clear(); },
+        [&] { grid.SetSelectedIndex(anyIndex()); },
+        [&] { grid.ShowEditor(); },
+        [&] { source.SetDataSet(below(5) == 0 ? nullptr : &games); },
+        [&] { games.MoveBy(below(21) - 10); },
+        [&] { games.Editing() ? games.Cancel() : games.Insert(); },
+    };
+    FillUpTo(30);
+    user.Open({400, 200});
+    for (int step = 0; step < 1500; ++step) {
+        const int change = below(int(std::size(changes)));
+        SCOPED_TRACE(testing::Message() << "step " << step << ", change " << change);
+        changes[change]();
+
+        ASSERT_EQ(grid.ColCount(), grid.IndicatorOffset() + grid.Columns().Count());
+        for (const TColumn* column : grid.VisibleColumns())
+            ASSERT_EQ(grid.ColWidth(column->Index() + grid.IndicatorOffset()), column->Width());
+        ASSERT_EQ(grid.Row(), grid.TitleOffset() + grid.DataLink().ActiveRecord());
+        ASSERT_EQ(grid.TopRow(), grid.TitleOffset());
+        ASSERT_EQ(grid.DataLink().BufferCount(), grid.Layout().PageRows());
+        if (grid.AutoFitColWidths() && !grid.VisibleColumns().isEmpty() && grid.ClientWidth() > 60) {
+            // A last column of no width cannot give back what rounding has added to the others.
+            const bool exact = grid.VisibleColumns().last()->Width() > 0;
+            ASSERT_NEAR(UsedWidth(), grid.ClientWidth(), exact ? 0 : grid.Columns().Count() / 2);
+        }
+        if (step % 5 == 0)
+            grid.viewport()->repaint();
+    }
 }
 
 TEST_F(GridLayout, FontsFollowTheParentUntilOneIsChanged) {

@@ -63,7 +63,7 @@ TEST(ButtonPainting, SignsFollowTheSizeOfTheButton) {
 TEST(ButtonPainting, AFlatCheckBoxIsSmallerButHasTheSameTick) {
     const QImage flat = Painted({13, 13}, {.style = CheckBox, .flat = true, .state = cbChecked});
     const QImage sunken = Painted({13, 13}, {.style = CheckBox, .state = cbChecked});
-    EXPECT_EQ(flat.pixelColor(2, 2), clBtnShadow.ToQColor());
+    EXPECT_EQ(flat.pixel(2, 2), clBtnShadow.ToQColor().rgb());
     EXPECT_EQ(flat.copy(3, 3, 7, 7), sunken.copy(3, 3, 7, 7));
 }
 
