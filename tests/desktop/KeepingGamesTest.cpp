@@ -10,6 +10,8 @@ namespace {
 class KeepingGames : public testing::Test {
 protected:
     KeepingGames() {
+        // A letter that the keyboard lacks is typed by remapping a key for an instant, which a busy program misses.
+        desktop.Run("setxkbmap", {"-layout", "us,ru"});
         ReplaceFile(program.File("morvandel.ini"), "[TMainForm]\r\nBoard_DrawDelay=0\r\nBoard_UndoDelay=0\r\n");
         program.Start();
         desktop.Keys({"F5"});
@@ -36,13 +38,18 @@ protected:
         }
     }
 
+    void Enter(const QString& text) {
+        desktop.Type(text);
+        desktop.Keys({"Return"});
+    }
+
     void SaveEverywhereAndRestart() {
         desktop.Keys({"ctrl+s"});
         program.AwaitDialog("Сохранить игру");
         // Past the date, the result and the store, which is checked already.
-        desktop.Type("Кубок\tТверь\t\t3\tЁлкин\tЩукин\t\t\t \t \n");
+        Enter("Кубок\tТверь\t\t3\tЁлкин\tЩукин\t\t\t \t ");
         program.AwaitDialog("Сохранить как");
-        desktop.Type("партии\n");
+        Enter("партии");
         ASSERT_EQ(program.Exit(), 0);
         program.Start();
     }
@@ -50,7 +57,7 @@ protected:
     void LoadFromFile() {
         desktop.Keys({"ctrl+o"});
         program.AwaitDialog("Открыть");
-        desktop.Type("партии.pvx\n");
+        Enter("партии.pvx");
         program.AwaitDialog("Загрузить игру");
         desktop.Keys({"Return"});
         program.AwaitMainWindow();
