@@ -107,6 +107,8 @@ void TGameCommands::actGameSaveExecute() {
     }
     if (dialog.ShowModal() == mrOk)
         form_.Windows.SetHeader(HeaderOf(*dialog.Main));
+    // When the file dialog and this one close within an instant, the window manager may give the keyboard to nobody.
+    form_.activateWindow();
 }
 
 void TGameCommands::actGameSaveDebutExecute() {
