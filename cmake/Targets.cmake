@@ -35,6 +35,7 @@ function(morvandel_use_qt target header_set)
     target_sources(${target} PRIVATE "${listing}")
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
     target_precompile_headers(${target} REUSE_FROM ${header_set}_headers)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ${MORVANDEL_BATCHES} UNITY_BUILD_BATCH_SIZE 12)
 endfunction()
 
 # morvandel_library(<folder> [QT core|widget] [USES <library>...] [RESOURCES <folder of resources/>...])

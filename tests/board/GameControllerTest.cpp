@@ -17,7 +17,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::StartsWith;
 
-const TPosition Initial{GetInitialBoard(), TSide::White};
 const TPosition TwoKings = PositionOf({{"c1", WhiteKing}, {"b8", BlackKing}}, TSide::White);
 const TPosition WhiteWinsAtOnce = PositionOf({{"c3", WhiteMan}, {"d4", BlackMan}}, TSide::White);
 

@@ -16,6 +16,8 @@
 #include "engine/PositionString.h"
 #include "engine/Squares.h"
 
+inline const TPosition Initial{GetInitialBoard(), TSide::White};
+
 // White's king has two captures from e5 to h2: the first takes b6 among others, the second leaves it.
 inline const std::string TwinCaptures = "000000003000002033000003000000001";
 

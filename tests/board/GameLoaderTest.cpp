@@ -6,8 +6,6 @@
 
 namespace {
 
-const TPosition Initial{GetInitialBoard(), TSide::White};
-
 std::string TextsOf(const TMoveList& moves) {
     std::string texts;
     for (const TMoveRecord& move : moves) {

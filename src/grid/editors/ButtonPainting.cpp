@@ -47,7 +47,7 @@ TSign Arrow(const QRect& area, bool down) {
     return sign;
 }
 
-TSign Ellipsis(const QRect& area) {
+TSign ThreeDots(const QRect& area) {
     const int dot = area.width() < 8 ? 1 : 2;
     const int gap = area.width() < 12 ? 1 : 2;
     const QRect middle = Centred(area, dot, dot);
@@ -90,7 +90,7 @@ TSign SignOf(const TButtonFace& face, const QRect& area) {
     case TDrawButtonStyle::UpDown:
         return Arrow(area, face.downHalf);
     case TDrawButtonStyle::Ellipsis:
-        return Ellipsis(area);
+        return ThreeDots(area);
     case TDrawButtonStyle::Plus:
     case TDrawButtonStyle::Minus:
         return PlusOrMinus(area, face.style == TDrawButtonStyle::Plus, face.flat);

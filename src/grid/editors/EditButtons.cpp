@@ -81,7 +81,7 @@ void TGridEditButton::Changed() {
 
 TVisibleEditButton::TVisibleEditButton() {
     SetVisible(true);
-    SetShortCut(Qt::ALT | Qt::Key_Down);
+    SetShortCut(QKeyCombination(Qt::ALT, Qt::Key_Down));
 }
 
 void TGridEditButtons::Assign(const TGridEditButtons& source) {

@@ -12,7 +12,7 @@ namespace kit {
 namespace {
 
 constexpr QSize PopupCalendarSize(187, 124);
-constexpr int TitleHeight = 18;
+constexpr int PopupTitleHeight = 18;
 constexpr int ButtonSide = 14;
 
 }  // namespace
@@ -36,7 +36,7 @@ void TLocCalendar::DrawCell(QPainter& painter, int col, int row, const QRect& re
 TPopupCalendar::TPopupCalendar(QWidget& editor)
     : TPopupWindow(editor),
       calendar_(new TLocCalendar(this)),
-      title_(new TCalendarTitle(*calendar_, TitleHeight, ButtonSide, this)) {
+      title_(new TCalendarTitle(*calendar_, PopupTitleHeight, ButtonSide, this)) {
     setFont(QApplication::font("QMessageBox"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins({});

@@ -10,6 +10,9 @@
 
 namespace grid {
 
+inline constexpr auto Ctrl = Qt::ControlModifier;
+inline constexpr auto Shift = Qt::ShiftModifier;
+
 class TInputFixture : public TGridFixture {
 protected:
     TInputFixture() {

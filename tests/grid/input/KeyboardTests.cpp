@@ -11,9 +11,6 @@
 namespace grid {
 namespace {
 
-constexpr auto Ctrl = Qt::ControlModifier;
-constexpr auto Shift = Qt::ShiftModifier;
-
 class Keyboard : public TInputFixture {
 protected:
     QString Searched() const { return grid.Interaction().searchText.value_or("no search"); }

@@ -9,9 +9,6 @@
 namespace grid {
 namespace {
 
-constexpr auto Ctrl = Qt::ControlModifier;
-constexpr auto Shift = Qt::ShiftModifier;
-
 class Mouse : public TInputFixture {
 protected:
     void UseSortButtons() {

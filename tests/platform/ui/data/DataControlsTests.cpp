@@ -75,8 +75,6 @@ protected:
     QPushButton cancel;
 };
 
-}  // namespace
-
 TEST_F(DataControls, FollowTheCurrentRecord) {
     EXPECT_EQ(Shown(), "Тула|1|Ничья|Тула");
     EXPECT_EQ(EnabledButtons(), "--NLIDE--R");
@@ -172,3 +170,5 @@ TEST_F(DataControls, TheNavigatorDeletesOnlyAfterAYes) {
     user::Click(*navigator.Button(nbDelete));
     EXPECT_EQ(results.RecordCount(), 2);
 }
+
+}  // namespace
