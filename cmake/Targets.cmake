@@ -45,10 +45,6 @@ function(morvandel_library folder)
     string(REPLACE "/" "_" target ${folder})
     morvandel_folder_sources(${folder} sources)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-    if(NOT sources MATCHES "\\.cpp") # EMPTY-FOLDER
-        list(APPEND sources "${PROJECT_BINARY_DIR}/empty.cpp") # EMPTY-FOLDER
-        file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/empty.cpp" CONTENT "//\n") # EMPTY-FOLDER
-    endif() # EMPTY-FOLDER
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(${target} PUBLIC ${ARG_USES})
@@ -57,8 +53,6 @@ function(morvandel_library folder)
     endif()
     foreach(resources IN LISTS ARG_RESOURCES)
         file(GLOB_RECURSE files CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/resources/${resources}/*")
-        if(files) # EMPTY-FOLDER
         qt_add_resources(${target} ${resources}_resources PREFIX "/" BASE "${PROJECT_SOURCE_DIR}/resources" FILES ${files})
-        endif() # EMPTY-FOLDER
     endforeach()
 endfunction()
