@@ -102,9 +102,9 @@ void TDataGridInplaceEdit::DeleteInBoundCell(bool backwards) {
     if (!backwards && text.before.isEmpty() && text.after.isEmpty())
         return ClearBoundCell();
     if (!Column().OnNotInList) {
-        // Stepping back over a letter selects it, so that the next one typed takes its place.
+        // The text must stay one of the list's; the next letter typed replaces all behind the caret.
         if (backwards)
-            Select(int(Text().size()), std::max(SelStart() - 1, 0) - int(Text().size()));
+            Select(SelStart() - 1, 0);
         return;
     }
     if (backwards)
@@ -221,9 +221,17 @@ bool TDataGridInplaceEdit::KeyPress(QChar key) {
         return (key == u'\n' && !MultiLine()) || TInplaceEdit::KeyPress(key);
     if (grid_.Input().Keyboard.TypingSearches())
         return GridKeyPress(key);
+    return DoTyping(key) || TInplaceEdit::KeyPress(key);
+}
+
+bool TDataGridInplaceEdit::DoTyping(const QString& text) {
     if (HasList() && Column().AutoDropDown())
         DropDown();
-    return InputText(key, false) || TInplaceEdit::KeyPress(key);
+    return InputText(text, false);
+}
+
+bool TDataGridInplaceEdit::Paste(const QString& text) {
+    return IsBoundToList(Column()) && InputText(text, true);
 }
 
 bool TDataGridInplaceEdit::ForGrid(int key, Qt::KeyboardModifiers modifiers) const {
@@ -341,7 +349,7 @@ bool TDataGridInplaceEdit::eventFilter(QObject* watched, QEvent* event) {
         buttons_->SetActive(event->type() == QEvent::FocusIn || underMouse());
     if (event->type() == QEvent::InputMethod) {
         const QString text = static_cast<QInputMethodEvent*>(event)->commitString();
-        if (!text.isEmpty() && InputText(text, false))
+        if (!text.isEmpty() && DoTyping(text))
             return true;
     }
     return TInplaceEdit::eventFilter(watched, event);

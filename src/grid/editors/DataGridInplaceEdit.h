@@ -46,7 +46,7 @@ protected:
     bool KeyDown(int key, Qt::KeyboardModifiers modifiers) override;
     bool KeyPress(QChar key) override;
     bool ForGrid(int key, Qt::KeyboardModifiers modifiers) const override;
-    bool Paste(const QString& text) override { return InputText(text, true); }
+    bool Paste(const QString& text) override;
     void DblClick(Qt::KeyboardModifiers modifiers) override;
     void FocusLost(Qt::FocusReason) override { CloseUp(false); }
     bool event(QEvent* event) override;
@@ -64,6 +64,8 @@ private:
 
     bool DoDropDownKeys(int key, Qt::KeyboardModifiers modifiers);
     bool DoShortCuts(const QKeySequence& keys);
+    // For what a key or an input method has typed. False leaves it to ordinary editing.
+    bool DoTyping(const QString& text);
     void DeleteInBoundCell(bool backwards);
     void ClearBoundCell();
     // Puts the record into edit and makes this the editor's text and the grid's pending edit; false when refused.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "grid/editors/TextSearch.h"
 #include "platform/data/DataSet.h"
 
 namespace grid {
@@ -49,8 +50,17 @@ bool LocateFirstText(TDataSet& dataSet, const QString& fieldName, const QString&
     const TBookmark before = dataSet.Bookmark();
     // A memory table would prefer its current record to an earlier one.
     dataSet.First();
-    if (dataSet.Locate(fieldName, text, partial ? loCaseInsensitive | loPartialKey : loCaseInsensitive))
-        return true;
+    const TField& field = *dataSet.FieldByName(fieldName);
+    if (field.IsString()) {
+        if (dataSet.Locate(fieldName, text, partial ? loCaseInsensitive | loPartialKey : loCaseInsensitive))
+            return true;
+    } else {
+        // Locate compares numbers and dates by value, and so would never find one by its first digits.
+        for (; !dataSet.Eof(); dataSet.Next()) {
+            if (LocateText({field.AsString()}, text, partial) == 0)
+                return true;
+        }
+    }
     dataSet.GotoBookmark(before);
     return false;
 }

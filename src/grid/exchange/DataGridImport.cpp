@@ -1,5 +1,7 @@
 #include "grid/exchange/DataGridImport.h"
 
+#include <limits>
+
 #include <QBuffer>
 
 #include "grid/DataGrid.h"
@@ -44,8 +46,11 @@ void TDataGridImport::LoadFromStream(QIODevice& stream, bool isImportAll) {
         dataSet.First();
         grid_.SetSelectedIndex(0);
     }
-    const bool atEndAtStart = dataSet.Eof();
     const bool inserting = dataSet.State() == dsInsert;
+    // Rows that are left over after the last record go behind it.
+    const bool append = !inserting || dataSet.Eof();
+    // A row takes at least a byte, so a short paste need not list all the records of a large table.
+    const qint64 mostRows = stream.isSequential() ? std::numeric_limits<qint64>::max() : stream.bytesAvailable();
     const TDataGridSelectionType kind = grid_.Selection().SelectionType();
     // A frozen column is never the current one, but belongs to the whole.
     const TColumnsList columns = ColumnsOf(grid_, isImportAll ? gstAll : kind);
@@ -53,13 +58,13 @@ void TDataGridImport::LoadFromStream(QIODevice& stream, bool isImportAll) {
     KeepingPlace(dataSet, [&] {
         ReadPrefix();
         if (!inserting && !eof_) {
-            VisitRecords(dataSet, RecordsOf(grid_, kind), [&] {
+            VisitRecords(dataSet, RecordsOf(grid_, kind, mostRows), [&] {
                 ReadDataRow(columns);
                 return !eof_;
             });
         }
         if (grid_.CanModifyData() && (inserting || (kind == gstNon && grid_.AllowedOperations().testFlag(alopAppend))))
-            AddRecords(dataSet, columns, atEndAtStart);
+            AddRecords(dataSet, columns, append);
     });
 }
 

@@ -27,7 +27,7 @@ TColumnsList ColumnsOf(const TCustomDataGrid& grid, TDataGridSelectionType kind)
     return columns;
 }
 
-TRecords RecordsOf(const TCustomDataGrid& grid, TDataGridSelectionType kind) {
+TRecords RecordsOf(const TCustomDataGrid& grid, TDataGridSelectionType kind, qint64 enough) {
     if (kind == gstRecordBookmarks)
         return grid.SelectedRows().Items();
 
@@ -41,8 +41,10 @@ TRecords RecordsOf(const TCustomDataGrid& grid, TDataGridSelectionType kind) {
         dataSet.First();
     }
     TRecords records;
-    for (bool more = !dataSet.IsEmpty(); more; more = records.back() != last && dataSet.MoveBy(1) != 0)
+    for (bool more = !dataSet.IsEmpty(); more;) {
         records.push_back(dataSet.Bookmark());
+        more = records.back() != last && std::ssize(records) < enough && dataSet.MoveBy(1) != 0;
+    }
     // When a corner's record has been deleted or has moved, the walk passes records that are not shown as selected.
     if (kind == gstRectangle && !records.empty() &&
         (records.front() != grid.Selection().Rect().TopRow() || records.back() != last)) {

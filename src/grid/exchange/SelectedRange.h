@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "grid/DataGridTypes.h"
@@ -22,8 +23,10 @@ TDataGridSelectionType SelectionKind(const TCustomDataGrid& grid, bool all);
 
 // For gstNon these give what lies right of and below the current cell, that cell included.
 TColumnsList ColumnsOf(const TCustomDataGrid& grid, TDataGridSelectionType kind);
-// Listed beforehand, because changing a record may sort it to another place. Moves the data set.
-TRecords RecordsOf(const TCustomDataGrid& grid, TDataGridSelectionType kind);
+// Listed beforehand, because changing a record may sort it to another place. Moves the data set. The walk ends
+// early once it has found `enough` records.
+TRecords RecordsOf(const TCustomDataGrid& grid, TDataGridSelectionType kind,
+                   qint64 enough = std::numeric_limits<qint64>::max());
 
 // Makes each record current in turn, leaving out those that are gone, for as long as `visit` returns true.
 void VisitRecords(TDataSet& dataSet, const TRecords& records, const std::function<bool()>& visit);

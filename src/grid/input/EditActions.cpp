@@ -32,7 +32,7 @@ bool CanExecuteAction(const TCustomDataGrid& grid, TDataGridEditAction action) {
         return kind != gstNon &&
                CanChangeRecords(grid, kind == gstRectangle || kind == gstColumns ? alopUpdate : alopDelete);
     case geaSelectAll:
-        return !grid.DataSet()->IsEmpty() && grid.CanSelectType(gstAll);
+        return !grid.DataSet()->IsEmpty() && grid.AllowedSelections().testFlag(gstAll);
     }
     return false;
 }

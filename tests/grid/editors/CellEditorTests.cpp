@@ -66,6 +66,7 @@ TEST_F(CellEditor, TypingInALookupCellDropsTheListAndCompletesTheText) {
     Type("в");
     EXPECT_EQ(Shown(), "Отв[ажный]");
     Key(Qt::Key_Backspace);
+    EXPECT_EQ(Shown(), "От[]важный");
     Type("л");
     EXPECT_EQ(Shown(), "Отл[ичный]");
 
@@ -186,6 +187,22 @@ TEST_F(CellEditor, APlainPickListCompletesButLetsOtherTextsThrough) {
     EXPECT_EQ(PickList().ItemIndex(), -1);
     Key(Qt::Key_Return);
     EXPECT_EQ(Posted("NAME"), "Антонов");
+
+    Editor().SelectAll();
+    Paste("Иван");
+    EXPECT_EQ(Posted("NAME"), "Иван");
+}
+
+TEST_F(CellEditor, ALookupOfNumbersCompletesFromTheirFirstDigits) {
+    AppendRecords(scores, {{1990, "год"}});
+    games.Close();
+    games.AddLookupField({"NUMBER", ftInteger}, {"SCORE_ID", &scores, "ID", "ID"});
+    games.Open();
+    Use("NUMBER");
+    Edit();
+    Type("19");
+    EXPECT_EQ(Shown(), "19[90]");
+    EXPECT_EQ(Posted("SCORE_ID"), 1990);
 }
 
 TEST_F(CellEditor, AKeyPickListOffersOnlyTheItemsThatHaveAKey) {

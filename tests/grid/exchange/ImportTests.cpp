@@ -4,12 +4,16 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include "grid/GridFixture.h"
 #include "grid/exchange/GridClipboard.h"
 #include "grid/exchange/TaggedFormat.h"
 #include "grid/exchange/TextExport.h"
 #include "grid/exchange/TextImport.h"
+#include "platform/sql/SqlConnection.h"
+#include "platform/sql/SqlTable.h"
 #include "platform/ui/grid/BookmarkList.h"
 #include "support/MessageBoxes.h"
 
@@ -96,10 +100,11 @@ TEST_F(Import, RowsGoWhereTheSelectionOrTheCurrentCellSays) {
         QString table;
     } cases[] = {
         {"at the end", [&] { games.Last(); }, "a:1 b:2 4:40 5:50 6:60"},
-        {"before the end", [&] { games.Next(); }, "a:1 4:40 6:60 5:50"},
+        {"before the end", [&] { games.Next(); }, "a:1 4:40 5:50 6:60"},
         {"no appending", [&] { games.Last(), noAppending(); }, "a:1 b:2 4:40"},
         {"empty", [&] { games.EmptyTable(); }, "4:40 5:50 6:60"},
         {"inserting", [&] { games.Next(), games.Insert(); }, "a:1 4:40 5:50 6:60 b:2 c:3"},
+        {"appending", [&] { games.Append(); }, "a:1 b:2 c:3 4:40 5:50 6:60"},
         {"second column", [&] { grid.SetSelectedIndex(1); }, "a:4 b:5 c:6"},
         {"records", [&] { SelectRecord(3), SelectRecord(1); }, "4:40 b:2 5:50"},
         {"rectangle", [&] { SelectRectangle(1, 2, 1, 1); }, "a:4 b:5 c:3"},
@@ -231,6 +236,77 @@ TEST_F(Import, MutatedStreamsEndInSuccessOrAStatedFailure) {
         ASSERT_LE(games.RecordCount(), bytes.size());
     }
     EXPECT_EQ(outcomes, QSet<QString>({"", InvalidText, InvalidTagged, "refused by the field"}));
+}
+
+TEST_F(Import, AFileComesBackAndAMissingOneChangesNothing) {
+    const QTemporaryDir folder;
+    const QString fileName = folder.filePath("игры.txt");
+    EXPECT_THROW(TDataGridImportAsText(grid).LoadFromFile(fileName, true), Exception);
+    AppendRecords(games, {{"Ёж", 4}});
+    TDataGridExportAsText(grid).SaveToFile(fileName, true);
+    games.EmptyTable();
+    TDataGridImportAsText(grid).LoadFromFile(fileName, true);
+    EXPECT_EQ(Table(), "a:1 b:2 c:3 Ёж:4");
+}
+
+TEST_F(Import, AShortPasteDoesNotWalkALongTable) {
+    FillUpTo(200);
+    const QSignalSpy moves(&games, &TDataSet::AfterScroll);
+    EXPECT_EQ(LoadText("x\t7"), "");
+    EXPECT_LT(moves.count(), 20);
+    EXPECT_EQ(Field("YEAR").AsInteger(), 7);
+}
+
+// The same three records in a table that sorts them by name.
+class SqlImport : public Import {
+protected:
+    SqlImport() {
+        db.Open(folder.filePath("games.mdb"), TSqlAccess::Create);
+        db.ExecuteScript(R"(
+            PRAGMA synchronous = OFF;
+            CREATE TABLE GAME (ID INTEGER PRIMARY KEY AUTOINCREMENT, NAME VARCHAR(5) UNIQUE, YEAR INTEGER);
+            INSERT INTO GAME (NAME, YEAR) VALUES ('c', 3), ('a', 1), ('b', 2);)");
+        table.SetIndexFieldNames("NAME");
+        table.Open();
+        source.SetDataSet(&table);
+    }
+
+    const QTemporaryDir folder;
+    TSqlConnection db;
+    TSqlTable table{db, "GAME"};
+};
+
+TEST_F(SqlImport, EachRecordTakesOneRowAlthoughTheChangesSortThemAnew) {
+    table.Next();
+    EXPECT_EQ(LoadText("я\t4\r\nё\t5\r\nж\t6"), "");
+    EXPECT_EQ(table.FieldValues("NAME"), "я");
+    EXPECT_EQ(Table(), "a:1 ё:5 ж:6 я:4");
+
+    const QByteArray bytes = Saved<TDataGridExportAsVCLDBIF>(grid);
+    DeleteGridSelection(grid, true);
+    EXPECT_EQ(Table(), "");
+    EXPECT_EQ(Load<TDataGridImportAsVCLDBIF>(grid, bytes), "");
+    EXPECT_EQ(Table(), "a:1 ё:5 ж:6 я:4");
+}
+
+TEST_F(SqlImport, ARowThatTheTableRefusesEndsTheLoadAndStaysInEdit) {
+    EXPECT_NE(LoadText("x\t7\r\nx\t8\r\nz\t9"), "");
+    EXPECT_EQ(table.State(), dsEdit);
+    EXPECT_FALSE(table.ControlsDisabled());
+    table.Cancel();
+    EXPECT_EQ(Table(), "b:2 c:3 x:7");
+}
+
+TEST_F(SqlImport, SelectedRecordsStayMarkedWhenAPasteReversesThem) {
+    TBookmarkList& rows = grid.SelectedRows();
+    for (; !table.Eof(); table.Next())
+        rows.SetCurrentRowSelected(true);
+    EXPECT_EQ(LoadText("z\r\ny\r\nx"), "");
+    for (table.First(); !table.Eof(); table.Next())
+        EXPECT_TRUE(rows.CurrentRowSelected());
+    rows.SetCurrentRowSelected(false);
+    rows.Delete();
+    EXPECT_EQ(Table(), "z:1");
 }
 
 TEST_F(Import, TheClipboardHoldsFourFormatsWithTheDesktopsPlainText) {

@@ -159,6 +159,15 @@ TEST_F(Keyboard, TheClipboardKeysWorkWhereOfferedAndGoBeforeTheWindowsShortcuts)
     EXPECT_TRUE(games.IsEmpty());
 }
 
+TEST_F(Keyboard, SelectingEverythingNeedsOnlyToBeAllowed) {
+    grid.SetEditActions(geaSelectAll);
+    user.Key(Qt::Key_A, Ctrl);
+    EXPECT_EQ(SelectionType(), gstAll);
+    grid.SetAllowedSelections(gstRecordBookmarks);
+    user.Key(Qt::Key_A, Ctrl);
+    EXPECT_EQ(SelectionType(), gstNon);
+}
+
 TEST_F(Keyboard, CutPasteAndDeleteObeyReadOnlyAndTheAllowedOperations) {
     Enable(dgMultiSelect);
     grid.SetEditActions(geaCut | geaPaste | geaDelete);

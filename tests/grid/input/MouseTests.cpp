@@ -1,3 +1,5 @@
+#include <QDropEvent>
+#include <QMimeData>
 #include <QSignalSpy>
 
 #include "grid/editors/DataGridInplaceEdit.h"
@@ -257,6 +259,45 @@ TEST_F(Mouse, APressInTheSelectionWaitsToSeeWhetherItIsADrag) {
     EXPECT_EQ(SelectedNumbers(), QList({1, 3}));
     user.Click(1, 3);
     EXPECT_EQ(SelectionType(), gstNon);
+}
+
+TEST_F(Mouse, ADropIsReportedOnlyWhereTheHandlerAcceptsIt) {
+    grid.OnDragOver = [&](QObject*, QPoint point, bool& accept) { accept = grid.MouseCoord(point).row == 2; };
+    const QSignalSpy drops(&grid, &TDataGrid::OnDragDrop);
+    const QMimeData data;
+    for (const int row : {1, 2}) {
+        QDragEnterEvent enter(user.Middle(1, 0), Qt::MoveAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(grid.viewport(), &enter);
+        QDropEvent drop(user.Middle(1, row), Qt::MoveAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(grid.viewport(), &drop);
+    }
+    ASSERT_EQ(drops.count(), 1);
+    EXPECT_EQ(drops[0][1], user.Middle(1, 2));
+}
+
+TEST_F(Mouse, RightToLeftMirrorsKeysSizingMovingSelectingAndButtons) {
+    grid.setLayoutDirection(Qt::RightToLeft);
+    ASSERT_GT(user.Middle(1, 1).x(), user.Middle(2, 1).x());
+    user.Click(2, 3);
+    user.Key(Qt::Key_Left);
+    EXPECT_EQ(user.Current(), (TGridCoord{3, 3}));
+
+    const QPoint border(grid.CellRect(1, 0).left() - 1, 3);
+    user.Drag(border, border - QPoint(15, 0));
+    EXPECT_EQ(Column(0).Width(), 95);
+    user.Drag(user.Middle(1, 0), user.Middle(2, 0));
+    EXPECT_EQ(Column(1).FieldName(), "NAME");
+
+    Enable(dgMultiSelect);
+    user.Drag(user.Middle(1, 2), user.Middle(2, 4));
+    EXPECT_EQ(grid.Selection().Rect().VisibleColumns(), TColumnsList({&Column(0), &Column(1)}));
+    user.Drag(user.Middle(0, 2), user.Middle(1, 3));
+    EXPECT_EQ(SelectedNumbers(), QList({2, 3}));
+
+    Column(3).SetAlwaysShowEditButton(true);
+    Click(grid.CellRect(4, 5).topLeft() + QPoint(4, 4));
+    ASSERT_TRUE(grid.ShownEditor());
+    EXPECT_TRUE(grid.ShownEditor()->ActiveList());
 }
 
 TEST_F(Mouse, HintsShowWhatIsCutOffAndATitlesOwnText) {

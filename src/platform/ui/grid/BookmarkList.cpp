@@ -4,6 +4,7 @@
 
 #include <QScopeGuard>
 
+#include "platform/data/FindOutwards.h"
 #include "platform/ui/grid/GridDataLink.h"
 #include "platform/ui/grid/RecordGrid.h"
 
@@ -21,14 +22,12 @@ void TBookmarkList::SetCurrentRowSelected(bool selected) {
     const TBookmark current = CurrentRow();
     if (!current || Contains(current) == selected)
         return;
-    int index = 0;
-    Find(current, index);
-    if (selected) {
-        items_.insert(items_.begin() + index, current);
-        members_.insert(current);
-    } else {
-        items_.erase(items_.begin() + index);
+    if (Find(current, recent_)) {
+        items_.erase(items_.begin() + recent_);
         members_.erase(current);
+    } else {
+        items_.insert(items_.begin() + recent_, current);
+        members_.insert(current);
     }
     // Not only the current row: the grid's own notion of it lags behind while controls are disabled.
     grid_.Invalidate();
@@ -36,14 +35,20 @@ void TBookmarkList::SetCurrentRowSelected(bool selected) {
 }
 
 bool TBookmarkList::Find(const TBookmark& bookmark, int& index) const {
-    const auto precedes = [this](const TBookmark& first, const TBookmark& second) {
-        return Compare(first, second) < 0;
-    };
     const bool found = Contains(bookmark);
-    const auto place =
-        found ? std::ranges::find(items_, bookmark) : std::ranges::lower_bound(items_, bookmark, precedes);
-    index = int(place - items_.begin());
+    index = found ? FindOutwards(Count(), recent_, [&](int at) { return items_[at] == bookmark; }) : PlaceFor(bookmark);
     return found;
+}
+
+int TBookmarkList::PlaceFor(const TBookmark& bookmark) const {
+    const auto precedes = [&](const TBookmark& item) { return Compare(item, bookmark) < 0; };
+    // A run is selected neighbour by neighbour, and comparing distant records is slow in a large table.
+    for (const int place : {recent_, recent_ + 1}) {
+        if (place <= Count() && (place == 0 || precedes(items_[place - 1])) &&
+            (place == Count() || !precedes(items_[place])))
+            return place;
+    }
+    return int(std::ranges::partition_point(items_, precedes) - items_.begin());
 }
 
 int TBookmarkList::Compare(const TBookmark& first, const TBookmark& second) const {

@@ -1,4 +1,5 @@
-// The records that the user has selected in a data grid, as bookmarks in the data set's order. The grid owns it.
+// The records that the user has selected in a data grid, as bookmarks in the order that the data set gave them when
+// they were selected. The grid owns it.
 #pragma once
 
 #include <set>
@@ -32,9 +33,13 @@ public:
     void LinkActive(bool active);
 
 private:
+    int PlaceFor(const TBookmark& bookmark) const;
+
     TRecordGrid& grid_;
     std::vector<TBookmark> items_;
-    // The same bookmarks. A search by the data set's order is slow, and misses records once one has moved or gone.
+    // The same records, to be found even after an edit or a deletion has upset their order.
     std::set<TBookmark> members_;
+    // Where the list was last changed.
+    int recent_ = 0;
     bool linkActive_ = false;
 };
