@@ -21,7 +21,8 @@ TDataGridSumList::TDataGridSumList() {
 }
 
 QString AmountText(const TField& field, qint64 amount) {
-    if (!field.IsInteger() && !field.IsFloat())
+    // The total of 64-bit numbers may not fit into an amount.
+    if ((!field.IsInteger() && !field.IsFloat()) || field.DataType() == ftLargeint)
         return {};
     const double value = ValueOf(amount);
     if (!field.DisplayFormat().isEmpty())
