@@ -15,7 +15,7 @@ namespace vela {
 
 namespace {
 
-constexpr QSize InitialSize(75, 14);
+constexpr QSize InitialBoxSize(75, 14);
 constexpr int CaptionLeft = 18;
 constexpr int CaptionFlags = Qt::TextExpandTabs | Qt::TextShowMnemonic;
 
@@ -36,7 +36,7 @@ bool IsUndoKey(const QKeyEvent& event) {
 }  // namespace
 
 TvelaCustomCheckBox::TvelaCustomCheckBox(QWidget* parent) : QWidget(parent) {
-    resize(InitialSize);
+    resize(InitialBoxSize);
     setFocusPolicy(Qt::StrongFocus);
     // Repaints when the mouse comes and goes.
     setAttribute(Qt::WA_Hover);
@@ -93,7 +93,7 @@ QSize TvelaCustomCheckBox::sizeHint() const {
     if (alive_)
         text = text.expandedTo(QFontMetrics(fontActive_.ToQFont()).size(CaptionFlags, caption_));
     // One pixel more for the focus rectangle.
-    return (text + QSize(CaptionLeft + 1, 0)).expandedTo({0, InitialSize.height()});
+    return (text + QSize(CaptionLeft + 1, 0)).expandedTo({0, InitialBoxSize.height()});
 }
 
 void TvelaCustomCheckBox::FollowParentFont() {
