@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 TChoiceMoveForm::TChoiceMoveForm(QWidget* owner) : TForm(owner), ListBox(new QListWidget(this)) {
@@ -13,6 +14,7 @@ TChoiceMoveForm::TChoiceMoveForm(QWidget* owner) : TForm(owner), ListBox(new QLi
                    Qt::WindowCloseButtonHint);
 
     auto* label = new QLabel("Выберите ход:");
+    label->setObjectName("Label1");
     QFont font = label->font();
     font.setBold(true);
     font.setUnderline(true);
@@ -26,13 +28,17 @@ TChoiceMoveForm::TChoiceMoveForm(QWidget* owner) : TForm(owner), ListBox(new QLi
     auto* bevel = new QFrame;
     bevel->setFrameStyle(QFrame::HLine | QFrame::Sunken);
 
+    QDialogButtonBox* buttons = CreateOkCancelButtons();
+    buttons->button(QDialogButtonBox::Ok)->setObjectName("BitBtn1");
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName("BitBtn2");
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 6, 8, 6);
     layout->setSpacing(5);
     layout->addWidget(label);
     layout->addWidget(ListBox);
     layout->addWidget(bevel);
-    layout->addWidget(CreateOkCancelButtons());
+    layout->addWidget(buttons);
 
     connect(this, &TForm::OnActivate, this, &TChoiceMoveForm::FormActivate);
     Loaded();

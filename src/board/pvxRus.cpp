@@ -350,11 +350,11 @@ std::optional<std::size_t> TpvxCustomBoard::ChooseMove(const TMoveList& matches)
 TpvxCustomBoard::TCursorKind TpvxCustomBoard::WantedCursor() const {
     switch (CursorState()) {
     case TCursorState::Busy:
-        return displayThink_ && BoardMode() != TBoardMode::Setup ? TCursorKind::Think : TCursorKind::Default;
+        return displayThink_ && BoardMode() != TBoardMode::Setup ? TCursorKind::crPVXTHINK : TCursorKind::Default;
     case TCursorState::OverPiece:
-        return stabCursor_ ? TCursorKind::Default : TCursorKind::Cross;
+        return stabCursor_ ? TCursorKind::Default : TCursorKind::crPVXCROSS;
     case TCursorState::PieceTaken:
-        return TCursorKind::Hand;
+        return TCursorKind::crPVXHAND;
     default:
         return TCursorKind::Default;
     }
@@ -369,6 +369,6 @@ void TpvxCustomBoard::UpdateCursor() {
         unsetCursor();
         return;
     }
-    const char* name = kind == TCursorKind::Cross ? "cross" : kind == TCursorKind::Hand ? "hand" : "think";
+    const char* name = kind == TCursorKind::crPVXCROSS ? "cross" : kind == TCursorKind::crPVXHAND ? "hand" : "think";
     setCursor(SvgCursor(QString(":/board/cursors/%1.svg").arg(name)));
 }

@@ -205,7 +205,7 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    enum class TCursorKind { Default, Cross, Hand, Think };
+    enum class TCursorKind { Default, crPVXCROSS, crPVXHAND, crPVXTHINK };
 
     void StartClock() override;
     void Wait(int milliseconds) override { waitTimer_.start(milliseconds); }
