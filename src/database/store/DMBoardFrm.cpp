@@ -1,5 +1,7 @@
 #include "database/store/DMBoardFrm.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -84,7 +86,11 @@ void TdmBoard::tblDebutBeforePost() {
     if (tblDebut.State() != dsInsert)
         return;
     qryMaxDebutID.Requery();
-    tblDebut.FieldByName("ID")->SetAsInteger(qryMaxDebutID.FieldByName("MAX_ID")->AsInteger() + 1);
+    const int id = qryMaxDebutID.FieldByName("MAX_ID")->AsInteger() + 1;
+    // Games and book moves keep the identifier of an opening that was deleted, and must not get the new one's name.
+    const QVariant inUse = dbMorvandel.SelectValue(
+        "SELECT max(DEBUT_ID) FROM (SELECT DEBUT_ID FROM GAME UNION ALL SELECT DEBUT_ID FROM BOARD)");
+    tblDebut.FieldByName("ID")->SetAsInteger(std::max(id, inUse.toInt() + 1));
 }
 
 void TdmBoard::CopyMovesToTmpMove(int score) {

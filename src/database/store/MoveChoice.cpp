@@ -41,7 +41,9 @@ int ChooseEndgameMove(TSqlTable& table, TKeysOf keysOf, const QStringList& posit
 }
 
 // The best mark, and among equals the move that was played longest ago.
-void ChooseBookMove(TdmBoard& dmBoard, const QStringList& positionList, int& numPosition) {
+void ChooseFromBook(TdmBoard& dmBoard, const QStringList& positionList, int& numPosition) {
+    // It is closed if the file was locked when it was last to be read.
+    dmBoard.qryMaxCount.Open();
     const qint64 stamp = dmBoard.qryMaxCount.FieldByName("MAX_COUNT")->Value().toLongLong() + 1;
     qint64 leastCount = stamp;
     int bestMark = BookMark;
@@ -66,16 +68,24 @@ void ChooseBookMove(TdmBoard& dmBoard, const QStringList& positionList, int& num
         dmBoard.dbMorvandel.Execute("UPDATE BOARD SET COUNT = ? WHERE ID = ?", {stamp, chosenId});
 }
 
+void ChooseBookMove(TdmBoard& dmBoard, qsizetype pieces, const QStringList& positionList, int& numPosition) {
+    if (pieces == 2 && dmBoard.dbCount02.Connected())
+        numPosition = ChooseEndgameMove(dmBoard.tblBoard02, TwoPieceKey, positionList);
+    else if (pieces == 3 && dmBoard.dbCount03.Connected())
+        numPosition = ChooseEndgameMove(dmBoard.tblBoard03, ThreePieceKey, positionList);
+    else
+        ChooseFromBook(dmBoard, positionList, numPosition);
+}
+
 }  // namespace
 
 void SearchPosition(TdmBoard& dmBoard, const QString& startBoard, const QStringList& positionList, int& numPosition) {
     if (!dmBoard.DatabaseOpen || positionList.isEmpty())
         return;
     const auto pieces = std::ranges::count_if(BoardOf(startBoard), IsPiece);
-    if (pieces == 2 && dmBoard.dbCount02.Connected())
-        numPosition = ChooseEndgameMove(dmBoard.tblBoard02, TwoPieceKey, positionList);
-    else if (pieces == 3 && dmBoard.dbCount03.Connected())
-        numPosition = ChooseEndgameMove(dmBoard.tblBoard03, ThreePieceKey, positionList);
-    else if (pieces <= MostEndgamePieces || dmBoard.tblOpening.Lookup("BOARD", startBoard, "ID").isValid())
-        ChooseBookMove(dmBoard, positionList, numPosition);
+    if (dmBoard.tblOpening.Lookup("BOARD", startBoard, "ID").isValid())
+        ChooseBookMove(dmBoard, pieces, positionList, numPosition);
+    // An endgame is looked up whether or not the book knows it, and has the last word.
+    if (pieces <= MostEndgamePieces)
+        ChooseBookMove(dmBoard, pieces, positionList, numPosition);
 }

@@ -70,6 +70,21 @@ TEST_F(DataModule, NumbersNewOpeningsAndListsThemInAlphabeticalOrder) {
     EXPECT_THAT(ids, ElementsAre(2, 3, 1));
 }
 
+TEST_F(DataModule, ANewOpeningDoesNotNameTheGamesOrBookMovesOfADeletedOne) {
+    const auto addOpening = [&] {
+        dm->tblDebut.Append();
+        dm->tblDebut.FieldByName("NAME")->SetAsString("Новый");
+        dm->tblDebut.Post();
+        return dm->tblDebut.FieldByName("ID")->AsInteger();
+    };
+    for (const bool asGame : {true, false}) {
+        const int deleted = addOpening();
+        Save(LineOf("c3-d4"), asGame, !asGame, {.DebutID = deleted});
+        dm->tblDebut.Delete();
+        EXPECT_EQ(addOpening(), deleted + 1);
+    }
+}
+
 TEST_F(DataModule, TheWorkingCopyKeepsBookMarksAndTheUsersEditsUntilItIsEmptied) {
     TMoveRows rows = LineOf("c3-d4 d6-c5 b2-c3").Rows();
     rows[0].White = {rows[0].White.Text, rows[0].White.Position, WeakMark, true};

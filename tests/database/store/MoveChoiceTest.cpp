@@ -85,6 +85,18 @@ TEST_F(MoveChoice, StampsGrowOnlyWhenTheirMaximumIsReadAgain) {
     EXPECT_EQ(Stamps(), "5 6");
 }
 
+TEST_F(MoveChoice, ALockWhileTheMaximumWasReadDoesNotSpoilLaterChoices) {
+    SetBook(Initial, {{1, 4}, {1, 3}});
+    dm->dbMorvandel.ExecuteScript("PRAGMA busy_timeout = 0");
+    TSqlConnection other;
+    other.Open(fileName);
+    other.Execute("BEGIN EXCLUSIVE");
+    EXPECT_THROW(dm->qryMaxCount.Requery(), EDatabaseError);
+    other.Close();
+    EXPECT_EQ(Choose(Initial), 2);
+    EXPECT_EQ(Stamps(), "4 5");
+}
+
 TEST_F(MoveChoice, AMoveThatCannotBeStampedIsStillChosen) {
     SetBook(Initial, {{1, 0}});
     dm->dbMorvandel.ExecuteScript("PRAGMA query_only = ON");
@@ -99,7 +111,10 @@ TEST_F(MoveChoice, OnlyAnEndgameWithoutItsTableConsultsTheBookFromAnUnknownPosit
         dm->dbMorvandel.Execute("DELETE FROM OPENING");
         EXPECT_EQ(Choose(position), expected);
     }
-    SetBook(drawn, {{1, 0}});
+    // One that the book knows is chosen from twice.
+    SetBook(drawn, {{1, 0}, {1, 0}});
+    EXPECT_EQ(Choose(drawn), 1);
+    EXPECT_EQ(Stamps(), "1 1");
     CopyDataFiles(folder.path(), {"COUNT02.mdb"});
     Open();
     EXPECT_EQ(Choose(drawn), 0);
