@@ -1,5 +1,7 @@
 #include "app/BookPlay.h"
 
+#include <utility>
+
 #include "database/store/DMBoardFrm.h"
 #include "database/store/MoveChoice.h"
 
@@ -8,15 +10,29 @@ TBookPlay::TBookPlay(TdmBoard* dmBoard, TpvxBoard& board, TMainActions& actions,
     : dmBoard_(dmBoard), actions_(actions), dmMoves_(dmMoves), windows_(windows) {
     if (!dmBoard || !dmBoard->DatabaseOpen)
         return;
-    board.OnSearchPosition = [dmBoard, &settings](int, const QString& startBoard, const QStringList& positionList,
-                                                  int& numPosition) {
+    board.OnSearchPosition = [this, &settings](int, const QString& startBoard, const QStringList& positionList,
+                                               int& numPosition) {
         if (settings.UseDB())
-            SearchPosition(*dmBoard, startBoard, positionList, numPosition);
+            BoardSearchPosition(startBoard, positionList, numPosition);
     };
     connect(&board, &TpvxBoard::OnSaveMove, this, &TBookPlay::MarkBookMove);
     connect(&board, &TpvxBoard::OnHistoryCut, this, &TBookPlay::BoardHistoryCut);
-    // The next book move then gets a newer stamp than the one taken back, and equal moves keep taking turns.
-    connect(&actions[actMovePrev], &TAction::AfterExecute, this, [dmBoard] { dmBoard->qryMaxCount.Requery(); });
+}
+
+// The next book move then gets a newer stamp than the one taken back, and equal moves keep taking turns.
+void TBookPlay::AfterMovePrev() {
+    if (dmBoard_ && dmBoard_->DatabaseOpen)
+        dmBoard_->qryMaxCount.Requery();
+}
+
+void TBookPlay::BoardSearchPosition(const QString& startBoard, const QStringList& positionList, int& numPosition) {
+    try {
+        SearchPosition(*dmBoard_, startBoard, positionList, numPosition);
+    } catch (const EDatabaseError& error) {
+        // A file that is read-only refuses the stamp of every book move. The game goes on, and one message is enough.
+        if (std::exchange(reportedFailure_, error.Message()) != error.Message())
+            throw;
+    }
 }
 
 void TBookPlay::MarkBookMove(const QString& move, const QString& position, int /*moveNum*/, int color, bool prev) {

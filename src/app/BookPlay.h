@@ -19,11 +19,14 @@ public:
     TBookPlay(TdmBoard* dmBoard, TpvxBoard& board, TMainActions& actions, const TBoardSettings& settings,
               TdmMoves& dmMoves, TChildWindows& windows);
 
+    void AfterMovePrev();
+
 signals:
     // The opening of the book move just made; 0 and an empty name when another game begins.
     void OnOpening(int debutId, const QString& name);
 
 private:
+    void BoardSearchPosition(const QString& startBoard, const QStringList& positionList, int& numPosition);
     void MarkBookMove(const QString& move, const QString& position, int moveNum, int color, bool prev);
     void BoardHistoryCut(int keptHalfMoves);
 
@@ -31,4 +34,5 @@ private:
     TMainActions& actions_;
     TdmMoves& dmMoves_;
     TChildWindows& windows_;
+    QString reportedFailure_;
 };

@@ -100,6 +100,7 @@ constexpr struct {
 }  // namespace
 
 TMainActions::TMainActions(QObject* owner) : QObject(owner), actions_(std::size(Definitions)) {
+    setObjectName("ActionManager");
     std::map<TCheck, QActionGroup*> groups;
     for (const auto& definition : Definitions) {
         auto* action = actions_.at(definition.id) = new TAction(definition.caption, this);

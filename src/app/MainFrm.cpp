@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <QDesktopServices>
+#include <QFile>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusTipEvent>
@@ -71,7 +72,7 @@ void TMainForm::CreateLayout() {
 void TMainForm::ConnectActions() {
     const std::pair<TActionId, std::function<void()>> handlers[] = {
         {actExit, [this] { Close(); }},
-        {actMovePrev, [this] { Board.MovePrev(); }},
+        {actMovePrev, [this] { actMovePrevExecute(); }},
         {actMoveNext, [this] { Board.MoveNext(); }},
         {actMoveRepeat, [this] { Board.MoveRepeat(); }},
         {actBoardStartBoard, [this] { Board.StartBoard(); }},
@@ -129,6 +130,11 @@ void TMainForm::UpdateDBActions() {
     Actions.SetEnabled({actSettingDB, actGameSaveDebut, actGameSaveParty, actDBSearchPosition, actDBChangeScore,
                         actDBGameList, actDBEdit},
                        databaseOpen);
+}
+
+void TMainForm::actMovePrevExecute() {
+    Board.MovePrev();
+    BookPlay.AfterMovePrev();
 }
 
 void TMainForm::actTimeSetExecute() {

@@ -66,6 +66,7 @@ private:
     void FormActivate();
     void RunStartUpStep(std::size_t index);
     void UpdateDBActions();
+    void actMovePrevExecute();
     void actTimeSetExecute();
     void actHelpHelpExecute() const;
 

@@ -4,9 +4,10 @@
 #include <array>
 
 #include "board/pvxRus.h"
+#include "database/store/MoveRows.h"
 
 struct TMarkFont {
-    int Mark;
+    TMark Mark;
     const char* Label;
     TColor DefaultColor;
     TFont* (TpvxCustomBoard::*Font)();
@@ -15,10 +16,10 @@ struct TMarkFont {
 };
 
 inline constexpr std::array<TMarkFont, 6> MarkFonts = {{
-    {1, "Ход из БД", clTeal, &TpvxCustomBoard::DBUserFont},
-    {0, "Ход с неясной оценкой", clNavy, &TpvxCustomBoard::DBUnknownFont},
-    {2, "Хороший ход", TColor(41984), &TpvxCustomBoard::DBGoodFont},
-    {3, "Отличный ход", clBlue, &TpvxCustomBoard::DBWinFont},
-    {-1, "Неудачный ход", clMaroon, &TpvxCustomBoard::DBBadFont},
-    {-2, "Плохой ход", clRed, &TpvxCustomBoard::DBLoseFont},
+    {BookMark, "Ход из БД", clTeal, &TpvxCustomBoard::DBUserFont},
+    {UnclearMark, "Ход с неясной оценкой", clNavy, &TpvxCustomBoard::DBUnknownFont},
+    {GoodMark, "Хороший ход", TColor(41984), &TpvxCustomBoard::DBGoodFont},
+    {ExcellentMark, "Отличный ход", clBlue, &TpvxCustomBoard::DBWinFont},
+    {WeakMark, "Неудачный ход", clMaroon, &TpvxCustomBoard::DBBadFont},
+    {BadMark, "Плохой ход", clRed, &TpvxCustomBoard::DBLoseFont},
 }};

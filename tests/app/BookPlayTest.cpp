@@ -4,6 +4,7 @@
 #include "app/MainFormFixture.h"
 #include "platform/core/Files.h"
 #include "support/DataFiles.h"
+#include "support/MessageBoxes.h"
 
 namespace {
 
@@ -85,6 +86,23 @@ TEST_F(BookPlay, TheComputerTakesTurnsAmongBookMovesWhileItMayUseTheDatabase) {
     Execute({actMovePrev, actSettingDB});
     reply();
     EXPECT_EQ(HighestStamp(), 2);
+}
+
+TEST_F(BookPlay, AReadOnlyDatabaseIsPlayedFromAndReportedOnce) {
+    StartWithDatabase();
+    form->dmBoard->dbMorvandel.ExecuteScript("PRAGMA query_only = ON");
+    TMessageBoxes boxes;
+    QStringList shown;
+    for (int game = 0; game < 3; ++game) {
+        Execute({actGameNew});
+        Play("c3-d4");
+        AwaitHalfMoves(2);
+        EXPECT_THAT(Journal(), ElementsAre("1. c3-d4!1 h6-g5!1"));
+        QCoreApplication::processEvents();
+        shown += boxes.Take();
+    }
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains("только для чтения"));
 }
 
 }  // namespace
