@@ -6,6 +6,7 @@
 
 #include "database/store/MoveRows.h"
 #include "engine/GameText.h"
+#include "engine/Notation.h"
 #include "engine/SetupText.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Files.h"
@@ -108,7 +109,11 @@ int AppendGameToFile(const QString& fileName, const TGameFileHeader& header, TDa
     const QByteArray contents = ReadIfExists(fileName);
     const int number = LastEventNumberIn(contents) + 1;
     QStringList lines{"", TagLine("Event", QString::number(number))};
-    lines << HeaderLines(header) << "" << MoveLines(ReadMoveRows(journal));
+    TMoveRows rows = ReadMoveRows(journal);
+    // The journal is empty until set-up ends, and only the empty half-move tells a reader that black begins.
+    if (rows.empty() && header.StartPosition.endsWith('2'))
+        rows.push_back({.MoveNum = 1, .White = {.Text = QString::fromUtf8(EmptyMoveText)}});
+    lines << HeaderLines(header) << "" << MoveLines(rows);
     ReplaceFile(fileName, contents + ToCp1251(lines.join("\r\n") + "\r\n"));
     return number;
 }

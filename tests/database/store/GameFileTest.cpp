@@ -78,6 +78,16 @@ TEST_F(GameFile, AGameOfOverAHundredMovesIsReadBack) {
     EXPECT_EQ(Read(1).Moves.size(), 204u);
 }
 
+TEST_F(GameFile, APositionSavedDuringSetUpKeepsItsSideToMove) {
+    for (int number = 1; const TSide side : {TSide::White, TSide::Black}) {
+        const TPlayedLine setUp(SetUpPosition("W: KC1  B: KB8", side));
+        AppendGameToFile(file, {.StartPosition = setUp.PositionText()}, journal);
+        const TLoadedGame game = Read(number++);
+        EXPECT_EQ(game.Start, setUp.Position());
+        EXPECT_FALSE(game.Stop);
+    }
+}
+
 TEST_F(GameFile, NoHeaderValuePassesForATagOrForMoves) {
     const QString values[] = {"[Event: 9", "x\r\n[Event: 9]\r\n 1. a3-b4", "[W: A1  B: H8", "[Black: X", " ... Event"};
     for (int number = 1; const QString& value : values) {
