@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 
 #include "app/BoardLook.h"
 #include "app/FreePlace.h"
@@ -70,7 +71,10 @@ void TChildWindows::Open(TChildForm& window) {
     }
     QWidget& frame = *window.Frame();
     frame.ensurePolished();
-    const QRect room = area_.viewport()->rect();
+    QRect room = area_.viewport()->rect();
+    // At start-up the window manager may not yet have given a maximised frame its size.
+    if (const QWidget& mainWindow = *area_.window(); mainWindow.isMaximized())
+        room.setSize(room.size() + (mainWindow.screen()->availableSize() - mainWindow.frameSize()).expandedTo({0, 0}));
     const QSize size =
         frame.sizeHint().expandedTo({FirstWidth, 0}).boundedTo(room.size()).expandedTo(frame.minimumSizeHint());
     frame.setGeometry({FindFreePlace(size, room, LargestBoardRect(board_), others), size});

@@ -39,7 +39,7 @@ void WaitUntil(const QString& what, const std::function<bool()>& condition) {
 }
 
 TDesktop::TDesktop() {
-    // Nothing of the developer's own session: neither its theme nor its sound server nor its notification area.
+    // Nothing of the developer's own desktop: neither its theme nor its sound server nor its notification area.
     environment_.insert("PATH", qEnvironmentVariable("PATH"));
     environment_.insert("HOME", home_.path());
     environment_.insert("XDG_RUNTIME_DIR", home_.path());
