@@ -1,20 +1,58 @@
-// Fires the main window's actions in any order and at any moment, and checks after each that the journal and the menus
-// agree with the board.
-#include <random>
-
+// Works the whole program at random: the board, the actions, the child windows and every dialog, with restarts. The
+// seed fixes the commands, but not the moments at which the computer answers.
+#include <QRegularExpression>
 #include <QTest>
-#include <QTimer>
 
 #include "app/MainFormFixture.h"
+#include "app/RandomUser.h"
+#include "app/Soundness.h"
+#include "database/store/GameFile.h"
+#include "engine/GameText.h"
 #include "engine/MoveGen.h"
-#include "engine/PositionString.h"
+#include "support/DataFiles.h"
 #include "support/MessageBoxes.h"
 
 namespace {
 
-class RandomActions : public TMainFormFixture, public testing::WithParamInterface<unsigned> {
+constexpr int Commands = 1000;
+
+constexpr TActionId DialogActions[] = {actGameSave,      actGameSave,   actGameSave,   actGameOpen,
+                                       actGameSaveDebut, actDBGameList, actDBGameList, actDBSearchPosition,
+                                       actDBChangeScore, actDBEdit};
+
+// Anything else is a failure of the program, not a mistake of the user.
+const QRegularExpression ExpectedMessage(
+    "выиграл|Не указан дебют|нужно целое число|в справочнике нет названия|не заполнено|нельзя записать в файл|nowhere|"
+    "Файл не найден");
+
+struct TRun {
+    int Seed;
+    bool WithDatabase;
+};
+
+void PrintTo(const TRun& run, std::ostream* out) {
+    *out << run.Seed << (run.WithDatabase ? "WithDatabase" : "WithoutDatabase");
+}
+
+class RandomActions : public TMainFormFixture, public testing::WithParamInterface<TRun> {
 protected:
-    int Below(std::size_t limit) { return int(random_() % limit); }
+    void SetUp() override {
+        if (GetParam().WithDatabase)
+            CopyDataFiles(directory.path(), {"morvandel.mdb", "COUNT02.mdb", "COUNT03.mdb"});
+        user.BeforeCommand = [this] {
+            SCOPED_TRACE(user.Commands());
+            CheckGame(*form);
+            CheckMessages();
+            boxes.SetAnswer(random.OneOf(std::array{QMessageBox::Ok, QMessageBox::Yes, QMessageBox::Cancel}));
+            // The computer plays on under a dialog too.
+            if (random.OneIn(10))
+                form->Board.MoveNow();
+        };
+        user.OnWindowFree = [this] {
+            CheckNothingIsPending(*form);
+            AnyCommand();
+        };
+    }
 
     void Drag(int from, int to) {
         QTest::mousePress(&form->Board, Qt::LeftButton, {}, Middle(from));
@@ -24,103 +62,79 @@ protected:
     void AnyMove() {
         const TMoveList moves = GenLegalMoves(form->Board.Cells(), form->Board.SideToMove());
         if (!moves.empty()) {
-            const TMoveRecord& move = moves[Below(moves.size())];
+            const TMoveRecord move = random.OneOf(moves);
             Drag(move.From(), move.To());
         }
     }
 
-    void AnyAction() {
-        const auto id = TActionId(Below(form->Actions.All().size()));
-        if (id != actExit)
-            form->Actions[id].trigger();
+    // From the book, before two captures that share a text, and on the way into the endgame tables.
+    void LoadAnyGame() {
+        const std::pair<const char*, const char*> games[] = {{" 1. c3-d4 f6-e5   2. d4:f6 g7:e5   3. a3-b4 ", ""},
+                                                             {"", "000000003000002033000003000000001"},
+                                                             {"", "400000000000000001000000000020002"}};
+        const auto [text, start] = random.OneOf(games);
+        form->Board.LoadGame(text, start);
+        form->Actions[actMoveNext].trigger();
     }
 
-    void AnyStep() {
-        const int pick = Below(100);
-        if (pick < 30) {
+    void AnyCommand() {
+        TpvxBoard& board = form->Board;
+        if (const int pick = random.Below(100); pick < 32) {
             AnyMove();
-        } else if (pick < 55) {
-            AnyAction();
+        } else if (pick < 52) {
+            random.OneOf(form->Actions.All())->trigger();
+        } else if (pick < 59) {
+            form->Actions[random.OneOf(DialogActions)].trigger();
         } else if (pick < 75) {
-            form->Actions[Below(2) ? actMovePrev : actMoveNext].trigger();
-        } else if (pick < 92) {
-            QCoreApplication::processEvents();
-            if (Below(2))
-                form->Board.MoveNow();
-        } else if (pick < 94) {
-            // The user may leave the moves window on any row.
-            form->dmMoves.tblMoves.MoveBy(Below(9) - 4);
-        } else if (pick < 96) {
-            Drag(PlayableCells[Below(PlayableCells.size())], PlayableCells[Below(PlayableCells.size())]);
-        } else if (pick < 97) {
-            form->Board.LoadGame(" 1. c3-d4 f6-e5   2. d4:f6 g7:e5   3. a3-b4 ", {});
-            form->Actions[actMoveNext].trigger();
-        } else if (pick < 99) {
-            form->Board.SetDrawDelay(Below(2));
-            form->Board.SetUndoDelay(Below(2));
-        } else if (form->Board.BoardMode() == TBoardMode::Setup) {
+            form->Actions[random.OneIn(2) ? actMovePrev : actMoveNext].trigger();
+        } else if (pick < 90) {
+            user.Poke(*form);
+        } else if (pick < 93) {
+            const int from = random.OneOf(PlayableCells);
+            Drag(from, random.OneOf(PlayableCells));
+        } else if (pick < 95) {
+            LoadAnyGame();
+        } else if (pick < 98) {
+            board.SetDrawDelay(random.Below(2));
+            board.SetUndoDelay(random.Below(2));
+        } else if (board.BoardMode() == TBoardMode::Setup) {
             Execute({actBoardSetBoard});
         }
     }
 
-    void CheckJournal() {
-        using enum THalfMoveField;
-        const THistory& history = form->Board.History();
-        TdmMoves& dm = form->dmMoves;
-        const int rows = int(history.size() + 1) / 2;
-        ASSERT_EQ(dm.tblMoves.RecordCount(), rows);
-        const TControlsDisabled quiet(dm.tblMoves);
-        const TBookmark current = dm.tblMoves.Bookmark();
-        for (int index = 0; index < 2 * rows; ++index) {
-            SCOPED_TRACE(index);
-            dm.tblMoves.SetRecNo(MoveNumberOf(index));
-            const int color = index % 2 + 1;
-            const THistoryRecord* record = index < std::ssize(history) ? &history[index] : nullptr;
-            ASSERT_EQ(dm.tblMoves.FieldByName("MOVE_NUM")->AsInteger(), MoveNumberOf(index));
-            ASSERT_EQ(dm.Field(Text, color).AsString().toStdString(), record ? record->Text : "");
-            ASSERT_EQ(dm.Field(Position, color).AsString().toStdString(),
-                      record ? PositionToText(record->Position.Cells, record->Position.Side) : "");
-            ASSERT_EQ(dm.Field(Undone, color).AsBoolean(), record && index >= form->Board.MadeCount());
+    void CheckMessages() {
+        for (const QString& text : boxes.Take())
+            EXPECT_TRUE(text.contains(ExpectedMessage)) << text.toStdString();
+    }
+
+    void CheckFiles() {
+        if (GetParam().WithDatabase)
+            CheckDatabase(directory.filePath("morvandel.mdb"));
+        for (const QFileInfo& file : QDir(directory.path()).entryInfoList({"*.pvx"})) {
+            for (int number = LastEventNumber(file.filePath()); number > 0; --number) {
+                const TGameText game = ReadGameText(file.filesystemFilePath(), number).value();
+                ASSERT_FALSE(ResolveGame(game.MoveText, ParsePosition(game.Position).value()).Stop)
+                    << game.Position << game.MoveText;
+            }
         }
-        dm.tblMoves.GotoBookmark(current);
     }
 
-    void CheckActions() {
-        const TpvxBoard& board = form->Board;
-        ASSERT_EQ(Checked(actBoardSetBoard), board.BoardMode() == TBoardMode::Setup);
-        ASSERT_TRUE(Enabled(actMoveNext) || board.MadeCount() == std::ssize(board.History()));
-        ASSERT_TRUE(Enabled(actMovePrev) || board.MadeCount() == 0);
-        ASSERT_EQ(Checked(actWindowMove), form->Windows.MoveForm != nullptr);
-    }
-
-private:
-    std::mt19937 random_{GetParam()};
+    TRandom random{GetParam().Seed};
+    TRandomUser user{random, directory.path()};
+    TMessageBoxes boxes;
 };
 
-TEST_P(RandomActions, LeaveTheJournalEqualToTheHistory) {
-    Start();
-    TMessageBoxes boxes;
-    QTimer dialogCloser;
-    dialogCloser.callOnTimeout([] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (dialog && !qobject_cast<QMessageBox*>(dialog))
-            dialog->close();
-    });
-    dialogCloser.start();
-
-    int withUndoneMoves = 0;
-    for (int step = 0; step < 3000; ++step) {
-        SCOPED_TRACE(step);
-        AnyStep();
-        ASSERT_NO_FATAL_FAILURE(CheckJournal());
-        ASSERT_NO_FATAL_FAILURE(CheckActions());
-        withUndoneMoves += form->Board.MadeCount() < std::ssize(form->Board.History());
+TEST_P(RandomActions, LeaveTheGameAndTheFilesSound) {
+    while (user.Commands() < Scaled(Commands) && !HasFatalFailure()) {
+        Start();
+        form->Board.SetUndoDelay(0);
+        user.Work(*form, Scaled(Commands));
+        CheckMessages();
+        CheckFiles();
     }
-    EXPECT_GT(withUndoneMoves, 100);
-    EXPECT_THAT(boxes.Take(),
-                testing::Each(testing::Truly([](const QString& text) { return text.contains("выиграл"); })));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomActions, testing::Values(1U, 2U, 3U));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomActions, testing::Values(TRun{1, true}, TRun{2, true}, TRun{3, false}),
+                         testing::PrintToStringParamName());
 
 }  // namespace
