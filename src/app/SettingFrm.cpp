@@ -118,8 +118,9 @@ void TSettingForm::Execute(TpvxBoard& board, TMoveForm* moveForm) {
 }
 
 void TSettingForm::Load(TpvxBoard& board, TMoveForm* moveForm) {
-    for (std::size_t i = 0; i < boardColors_.size(); ++i)
-        boardColors_[i]->SetColor((board.*BoardColors[i].get)());
+    // Without a subscript in the call, which g++ 12 compiles wrongly under the sanitizers.
+    for (std::size_t i = 0; const auto& color : BoardColors)
+        boardColors_[i++]->SetColor((board.*color.get)());
     boardFont_->Font = *board.Font();
     fontColor_->SetColor(board.Font()->Color());
     for (std::size_t i = 0; i < MarkFonts.size(); ++i)
@@ -142,8 +143,8 @@ void TSettingForm::Load(TpvxBoard& board, TMoveForm* moveForm) {
 }
 
 void TSettingForm::Apply(TpvxBoard& board, TMoveForm* moveForm) const {
-    for (std::size_t i = 0; i < boardColors_.size(); ++i)
-        (board.*BoardColors[i].set)(boardColors_[i]->Color());
+    for (std::size_t i = 0; const auto& color : BoardColors)
+        (board.*color.set)(boardColors_[i++]->Color());
     board.SetFont(boardFont_->Font);
     board.Font()->SetColor(fontColor_->Color());
     board.SetNoteWidth(edNoteWidth_->text().toInt());
