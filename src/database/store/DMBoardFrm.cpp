@@ -55,6 +55,11 @@ TdmBoard::TdmBoard(const QString& folder, TDataSet& journal)
     }
 }
 
+// An open detail table would read anew when its master goes, and in a damaged file that throws.
+TdmBoard::~TdmBoard() {
+    dbMorvandel.Close();
+}
+
 void TdmBoard::OpenDatabase(const QString& folder) {
     dbMorvandel.Open(QDir(folder).filePath(DatabaseFile));
     // The working copy is this program's own table, which hides the file's. So neither a crash nor a second running

@@ -29,6 +29,7 @@ public:
     // Opens the files in `folder`, and never makes one. When that fails, DatabaseOpen is false and everything is
     // closed. `journal` is the move journal, and must outlive the module.
     TdmBoard(const QString& folder, TDataSet& journal);
+    ~TdmBoard() override;
 
     // Makes the working copy of the journal, unless there is one. A `score` other than 0 becomes the mark of every
     // half-move that is not from the book.

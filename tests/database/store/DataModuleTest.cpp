@@ -44,6 +44,12 @@ TEST_F(DataModule, LeavesAFileThatIsNotOursUntouchedAndClosed) {
     }
 }
 
+TEST_F(DataModule, EndsQuietlyWhenTheFileCanNoLongerBeRead) {
+    Save(LineOf("c3-d4"), true, false);
+    dm->dbMorvandel.ExecuteScript("DROP TABLE GAME_MOVES");
+    EXPECT_NO_THROW(dm.reset());
+}
+
 TEST_F(DataModule, InstallingAddsMissingFilesAndKeepsThePlayersOwn) {
     Save(LineOf("c3-d4"), true, false);
     dm.reset();
