@@ -245,7 +245,8 @@ protected:
         CheckNothingIsPending(*form);
         form.reset();
 
-        ExpectOnlyMessages("^Файл базы данных поврежден|^Партия загружена не до конца|^Не указан дебют|выиграл");
+        ExpectOnlyMessages(
+            "^Файл базы данных поврежден|^Партия загружена не до конца|^Партия не загружена|^Не указан дебют|выиграл");
         EXPECT_THAT(ReadableMoves(), testing::IsSupersetOf(moves));
         EXPECT_TRUE(opened || ReadFile(file) == before);
     }

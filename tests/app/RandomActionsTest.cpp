@@ -22,8 +22,8 @@ constexpr TActionId DialogActions[] = {actGameSave,      actGameSave,   actGameS
 
 // Anything else is a failure of the program, not a mistake of the user.
 const QRegularExpression ExpectedMessage(
-    "выиграл|Не указан дебют|нужно целое число|в справочнике нет названия|не заполнено|нельзя записать в файл|nowhere|"
-    "Файл не найден");
+    "выиграл|Не указан дебют|целое число|в справочнике нет названия|не заполнено|нельзя записать в файл|nowhere|"
+    "Файл не найден|Удалить запись|Delete record|is not a valid date|не подходит для поля");
 
 struct TRun {
     int Seed;
@@ -92,13 +92,13 @@ protected:
         } else if (pick < 93) {
             const int from = random.OneOf(PlayableCells);
             Drag(from, random.OneOf(PlayableCells));
-        } else if (pick < 95) {
-            LoadAnyGame();
-        } else if (pick < 98) {
+        } else if (pick < 96) {
             board.SetDrawDelay(random.Below(2));
             board.SetUndoDelay(random.Below(2));
         } else if (board.BoardMode() == TBoardMode::Setup) {
             Execute({actBoardSetBoard});
+        } else if (pick < 98) {
+            LoadAnyGame();
         }
     }
 

@@ -72,7 +72,11 @@ void CheckBook(TSqlConnection& database) {
 
 // Each half-move leads to the position before the next, and the last one to the game's end.
 void CheckGames(TSqlConnection& database) {
-    ASSERT_EQ(database.SelectValue("SELECT COUNT(*) FROM GAME WHERE ID NOT IN (SELECT GAME_ID FROM GAME_END)"), 0);
+    // A position that was only set up is the game's end, or else stands in white's empty half-move.
+    ASSERT_EQ(
+        database.SelectValue("SELECT COUNT(*) FROM GAME"
+                             " WHERE ID NOT IN (SELECT GAME_ID FROM GAME_END UNION SELECT GAME_ID FROM GAME_MOVES)"),
+        0);
     TSqlStatement moves(database, R"(
         SELECT GAME_ID, MOVE, POSITION,
                COALESCE(LEAD(POSITION) OVER (PARTITION BY GAME_ID ORDER BY HALF_MOVE),
