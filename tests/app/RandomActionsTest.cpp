@@ -1,5 +1,7 @@
 // Works the whole program at random: the board, the actions, the child windows and every dialog, with restarts. The
 // seed fixes the commands, but not the moments at which the computer answers.
+#include <iostream>
+
 #include <QRegularExpression>
 #include <QTest>
 
@@ -75,6 +77,8 @@ protected:
         const auto [text, start] = random.OneOf(games);
         form->Board.LoadGame(text, start);
         form->Actions[actMoveNext].trigger();
+        // Only a move from the book enables this.
+        form->Actions[actDBChangeScore].trigger();
     }
 
     void AnyCommand() {
@@ -92,12 +96,12 @@ protected:
         } else if (pick < 93) {
             const int from = random.OneOf(PlayableCells);
             Drag(from, random.OneOf(PlayableCells));
-        } else if (pick < 96) {
+        } else if (pick < 95) {
             board.SetDrawDelay(random.Below(2));
             board.SetUndoDelay(random.Below(2));
         } else if (board.BoardMode() == TBoardMode::Setup) {
             Execute({actBoardSetBoard});
-        } else if (pick < 98) {
+        } else {
             LoadAnyGame();
         }
     }
@@ -132,6 +136,7 @@ TEST_P(RandomActions, LeaveTheGameAndTheFilesSound) {
         CheckMessages();
         CheckFiles();
     }
+    std::cout << "Commands: " << testing::PrintToString(user.CommandsByWindow()) << '\n';
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomActions, testing::Values(TRun{1, true}, TRun{2, true}, TRun{3, false}),

@@ -93,6 +93,7 @@ void TRandomUser::Step() {
     const QScopedValueRollback busy(busyLevel_, level);
     if (commands_ < total_ && window_->isVisible() && !testing::Test::HasFatalFailure()) {
         ++commands_;
+        ++commandsByWindow_[front->metaObject()->className()];
         BeforeCommand();
         Command(*front);
     } else if (front == window_) {
@@ -152,7 +153,7 @@ void TRandomUser::Poke(QWidget& window) {
     } else if (pick < 99) {
         Type(window);
     } else if (window.windowType() != Popup) {
-        window.resize(random_.Below(900), random_.Below(700));
+        window.resize({random_.Below(900), random_.Below(700)});
     }
 }
 
@@ -160,14 +161,15 @@ void TRandomUser::UseMouse(QWidget& window) {
     QWidgetList targets = {&window};
     for (QWidget* child : window.findChildren<QWidget*>()) {
         if (child->isVisible() && child->isEnabled() && child->window() == &window && !child->size().isEmpty())
-            targets << child;
+            targets.insert(targets.size(), child->focusPolicy() == NoFocus ? 1 : 3, child);
     }
     const QWidget& target = *random_.OneOf(targets);
     const QRect inside = window.rect();
-    // A list's few rows are at its top.
-    const int height = random_.OneIn(2) ? target.height() : qMin(target.height(), 70);
-    const QPoint from = target.mapTo(&window, QPoint(random_.Below(target.width()), random_.Below(height)));
-    const QPoint to = from + QPoint(random_.Below(201) - 100, random_.Below(101) - 50);
+    // A list's few rows are at its top, and a check box answers only as far as its caption goes.
+    const QSize area = target.size().boundedTo(
+        {target.inherits("QCheckBox") ? 60 : QWIDGETSIZE_MAX, random_.OneIn(2) ? 70 : QWIDGETSIZE_MAX});
+    const QPoint from = target.mapTo(&window, QPoint{random_.Below(area.width()), random_.Below(area.height())});
+    const QPoint to = from + QPoint{random_.Below(201) - 100, random_.Below(101) - 50};
     if (!inside.contains(from))
         return;
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <string>
 
 #include <QDir>
 #include <QEventLoop>
@@ -22,6 +24,8 @@ public:
     // still open then is cancelled.
     void Work(QWidget& window, int total);
     int Commands() const { return commands_; }
+    // By the class of the window that got them.
+    const std::map<std::string, int>& CommandsByWindow() const { return commandsByWindow_; }
     // A click, a drag, a turn of the wheel, a key or a text.
     void Poke(QWidget& window);
 
@@ -43,6 +47,7 @@ private:
     QWidget* window_ = nullptr;
     int total_ = 0;
     int commands_ = 0;
+    std::map<std::string, int> commandsByWindow_;
     int cancellings_ = 0;
     QEventLoop* loop_ = nullptr;
     QPointer<QWidget> lastFront_;
