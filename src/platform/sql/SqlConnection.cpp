@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <QDir>
+#include <QScopedValueRollback>
 
 #include "platform/sql/SqlStatement.h"
 #include "platform/sql/SqlText.h"
@@ -73,7 +74,10 @@ void TSqlConnection::Open(const QString& fileName, TSqlAccess access) {
 void TSqlConnection::Close() {
     if (!handle_)
         return;
-    emit BeforeDisconnect();
+    {
+        const QScopedValueRollback closing(closing_, true);
+        emit BeforeDisconnect();
+    }
     DropStatements();
     sqlite3_close_v2(std::exchange(handle_, nullptr));
 }

@@ -25,6 +25,8 @@ public:
     // Closes the connection's data sets too.
     void Close();
     bool Connected() const { return handle_ != nullptr; }
+    // True while Close closes the data sets, which then must not read anything more.
+    bool Closing() const { return closing_; }
     bool InTransaction() const;
 
     // One statement, with a value for each "?". Returns the number of rows that it changed.
@@ -55,6 +57,7 @@ private:
     void DropStatements();
 
     sqlite3* handle_ = nullptr;
+    bool closing_ = false;
     // Compiled statements that are not in use, by their text.
     QHash<QString, sqlite3_stmt*> idle_;
     // Rollbacks and other programs' changes, which SQLite's own count leaves out.

@@ -139,6 +139,9 @@ bool TSqlTable::CanModify() const {
 }
 
 void TSqlTable::FollowMaster() {
+    // A master closed with the connection takes this table along, and a damaged file could not be read any more.
+    if (Connection().Closing())
+        return;
     const QVariant key = masterLink_->Active() ? masterLink_->DataSet()->FieldValues(masterFields_) : QVariant();
     if (key != masterKey_)
         Reselect([&] { masterKey_ = key; });
