@@ -30,10 +30,14 @@ protected:
         program.Choose(actBoardSetBoard);
     }
 
+    // Like a player, it waits to see each move on the board before the next: a piece picked up while the board still
+    // turns to the other side stays where it is.
     void Play(const QString& moves) {
         const TBoardOnScreen board = program.Board();
+        QString squares = program.AwaitSquares("[0-4]{32}");
         for (const QString& move : moves.split(' ')) {
             desktop.Drag(board.Middle(move.first(2)), board.Middle(move.last(2)));
+            squares = program.AwaitSquares("(?!" + squares + ")[0-4]{32}");
             ++halfMoves_;
         }
     }
