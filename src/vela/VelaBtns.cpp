@@ -44,7 +44,7 @@ TvelaBitBtn::TvelaBitBtn(QWidget* parent) : TvelaCustomButton(parent), backColor
 TBitBtnKind TvelaBitBtn::Kind() const {
     const auto& standard = Kinds[kind_];
     const bool matches =
-        ModalResult() == standard.result && (Default() || !standard.isDefault) && (Cancel() || !standard.cancel);
+        ModalResult() == standard.result && Default() == standard.isDefault && Cancel() == standard.cancel;
     return matches ? kind_ : bkCustom;
 }
 

@@ -77,7 +77,8 @@ TEST_F(BitBtn, AKindBringsItsPropertiesAndEndsWhenOneIsChanged) {
         EXPECT_EQ(button.NumGlyphs(), 2);
         EXPECT_FALSE(button.Glyph().toImage().allGray()) << kind;
     }
-    const std::function<void()> changes[] = {[&] { button.SetDefault(false); }, [&] { button.SetModalResult(mrNo); },
+    const std::function<void()> changes[] = {[&] { button.SetDefault(false); }, [&] { button.SetCancel(true); },
+                                             [&] { button.SetModalResult(mrNo); },
                                              [&] { button.SetGlyph(Strip({Qt::red})); }};
     for (const auto& change : changes) {
         button.SetKind(bkOK);
@@ -85,6 +86,9 @@ TEST_F(BitBtn, AKindBringsItsPropertiesAndEndsWhenOneIsChanged) {
         change();
         EXPECT_EQ(button.Kind(), bkCustom);
     }
+    button.SetKind(bkAbort);
+    button.SetDefault(true);
+    EXPECT_EQ(button.Kind(), bkCustom) << "a default button is no abort button";
 
     TForm loading;
     TvelaBitBtn named(&loading);
