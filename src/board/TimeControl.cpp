@@ -28,16 +28,16 @@ void TTimeControl::SetTimeOnMove(int seconds) {
 
 bool TTimeControl::Tick(bool iterationDone) {
     ++moveTicks_;
+    // The time per move can be shortened below what the search has already used: it then stops at once.
     if (timeOnMove_ < ShortestBankedSeconds) {
-        return moveTicks_ % TicksPerMove() == 0 && EndMove(0);
+        return moveTicks_ >= TicksPerMove() && EndMove(0);
     }
     // Once a third of the allowance is gone, a further iteration is unlikely to finish in what remains.
     const std::int64_t allowance = TicksPerMove() + timeBank_;
     if (iterationDone && allowance / moveTicks_ < 3) {
-        // The time per move may have been shortened below what this search has already used.
         return EndMove(std::max<std::int64_t>(allowance - moveTicks_, 0));
     }
-    return (moveTicks_ + TicksPerSecond) % allowance == 0 && EndMove(0);
+    return moveTicks_ + TicksPerSecond >= allowance && EndMove(0);
 }
 
 std::int64_t TTimeControl::TicksPerMove() const {

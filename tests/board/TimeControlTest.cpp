@@ -33,6 +33,22 @@ TEST(TimeControl, StopsAtTheFirstIterationAfterAThirdOfTheAllowanceOrASecondBefo
     }
 }
 
+TEST(TimeControl, AShorterTimeStopsASearchThatHasAlreadyUsedItUp) {
+    const struct { int before, ticks, after; } cases[] = {{60, 300, 15}, {5, 30, 1}, {60, 300, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.before << " s to " << c.after << " s after " << c.ticks << " ticks");
+        TTimeControl control;
+        control.SetTimeOnMove(c.before);
+        control.StartMove();
+        for (int tick = 0; tick < c.ticks; ++tick) {
+            ASSERT_FALSE(control.Tick(false));
+        }
+        control.SetTimeOnMove(c.after);
+        EXPECT_TRUE(control.Tick(false));
+        EXPECT_EQ(control.TimeBank(), 0);
+    }
+}
+
 TEST(TimeControl, OnlyAShortTimePerMoveEmptiesTheBank) {
     TTimeControl control;
     control.SetTimeOnMove(30);
