@@ -77,7 +77,7 @@ void TChildWindows::Open(TChildForm& window) {
         room.setSize(room.size() + (mainWindow.screen()->availableSize() - mainWindow.frameSize()).expandedTo({0, 0}));
     const QSize size =
         frame.sizeHint().expandedTo({FirstWidth, 0}).boundedTo(room.size()).expandedTo(frame.minimumSizeHint());
-    frame.setGeometry({FindFreePlace(size, room, LargestBoardRect(board_), others), size});
+    frame.setGeometry({FindFreePlace(size, room, board_.geometry(), LargestBoardRect(board_), others), size});
 
     window.Storage->SetIniFileName(settingsFile_);
     window.show();

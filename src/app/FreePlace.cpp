@@ -13,14 +13,15 @@ qint64 Area(const QRect& rect) {
 
 }  // namespace
 
-QPoint FindFreePlace(QSize size, const QRect& room, const QRect& board, const QList<QRect>& windows) {
+QPoint FindFreePlace(QSize size, const QRect& room, const QRect& board, const QRect& largestBoard,
+                     const QList<QRect>& windows) {
     // If there is a free place at all, there is one that leans against an edge of the room or of what is in it.
     QList<int> lefts = {room.left(), board.left()};
     QList<int> tops = {room.top(), board.top()};
-    for (const QRect& taken : windows + QList{board}) {
+    for (const QRect& taken : windows + QList{board, largestBoard}) {
         for (const int gap : {Gap, 0}) {
-            lefts << taken.right() + 1 + gap;
-            tops << taken.bottom() + 1 + gap;
+            lefts << taken.right() + 1 + gap << taken.left() - gap - size.width();
+            tops << taken.bottom() + 1 + gap << taken.top() - gap - size.height();
         }
     }
 
@@ -33,14 +34,18 @@ QPoint FindFreePlace(QSize size, const QRect& room, const QRect& board, const QL
         }
     }
 
+    // No window is to be hidden for the sake of the others: the share of the window covered most counts first.
     const auto covered = [&](const QRect& place) {
         qint64 area = 0;
-        for (const QRect& window : windows)
+        qint64 mostPermille = 0;
+        for (const QRect& window : windows) {
             area += Area(place & window);
-        return std::pair(Area(place & board), area);
+            mostPermille = qMax(mostPermille, 1000 * Area(place & window) / qMax(Area(window), qint64(1)));
+        }
+        return std::tuple(Area(place & board), mostPermille, area, Area(place & largestBoard));
     };
     const auto rank = [&](const QRect& place) {
-        const bool besideBoard = place.top() >= board.top() && place.bottom() <= board.bottom();
+        const bool besideBoard = place.top() >= largestBoard.top() && place.bottom() <= largestBoard.bottom();
         return std::tuple(covered(place), covered(place + QMargins(Gap, Gap, Gap, Gap)), !besideBoard,
                           qAbs(place.left() - board.left()), qAbs(place.top() - board.top()));
     };

@@ -5,5 +5,8 @@
 #include <QRect>
 
 // The corner at which a window of that size lies inside the room and covers as little as possible of the board and the
-// other windows. Among equal places, those beside the board come first, and then the nearest.
-QPoint FindFreePlace(QSize size, const QRect& room, const QRect& board, const QList<QRect>& windows);
+// other windows. The board as it is now matters most, then the other windows, and then what the board would take at
+// its largest: where the room is short, every window stays in sight. Among equal places, those beside the board come
+// first, and then the nearest.
+QPoint FindFreePlace(QSize size, const QRect& room, const QRect& board, const QRect& largestBoard,
+                     const QList<QRect>& windows);

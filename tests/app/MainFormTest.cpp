@@ -162,6 +162,28 @@ TEST_F(MainForm, NewChildWindowsCoverNothingAndHoldTheirContents) {
     }
 }
 
+TEST_F(MainForm, InACrampedFrameNewChildWindowsLeaveTheBoardFreeAndEachOtherInSight) {
+    Start();
+    form->showNormal();
+    form->resize(640, 480);
+    for (const TActionId action : WindowActions)
+        Execute({action});
+    QCoreApplication::processEvents();
+
+    const QList<QMdiSubWindow*> frames = form->Area.subWindowList();
+    ASSERT_EQ(frames.size(), 5);
+    for (const QMdiSubWindow* frame : frames) {
+        SCOPED_TRACE(frame->windowTitle().toStdString());
+        EXPECT_FALSE(frame->geometry().intersects(form->Board.geometry()));
+        QRegion seen = frame->geometry();
+        for (const QMdiSubWindow* other : frames) {
+            if (other != frame)
+                seen -= other->geometry();
+        }
+        EXPECT_GE(seen.boundingRect().height(), frame->height() / 4);
+    }
+}
+
 TEST_F(MainForm, ClosingAChildWindowUnchecksItsActionAndKeepsItsPlacement) {
     Start();
     Execute({actWindowTime});
