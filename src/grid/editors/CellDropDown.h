@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include <QEvent>
 #include <QObject>
 
 #include "grid/columns/CellEditing.h"
