@@ -1,5 +1,6 @@
 #include "platform/ui/Application.h"
 
+#include <QGridLayout>
 #include <QLibraryInfo>
 #include <QThread>
 
@@ -22,12 +23,31 @@ void TApplication::SetMainForm(TForm* form) {
     mainForm_ = form;
 }
 
+namespace {
+
+// A short message makes a box narrower than its caption, which the window manager then shortens to "Morv...": the box
+// is kept wide enough for the caption beside the frame's icon and buttons.
+void KeepCaptionWhole(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    QFont font = box.font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int frameButtons = 6 * metrics.height();
+    grid->addItem(new QSpacerItem(metrics.horizontalAdvance(box.windowTitle()) + frameButtons, 0), grid->rowCount(), 0,
+                  1, grid->columnCount());
+}
+
+}  // namespace
+
 QMessageBox::StandardButton TApplication::MessageBox(const QString& text, QMessageBox::Icon icon,
                                                      QMessageBox::StandardButtons buttons, const QString& caption) {
     // On the heap, because the window beneath may be destroyed while the box is open and take the box with it.
     QWidget* parent = activeModalWidget() ? activeModalWidget() : activeWindow();
     const QPointer box = new QMessageBox(icon, caption.isEmpty() ? title_ : caption, text, buttons, parent);
     box->setTextFormat(Qt::PlainText);
+    KeepCaptionWhole(*box);
     const int answer = box->exec();
     delete box;
     return QMessageBox::StandardButton(answer);
