@@ -134,7 +134,8 @@ void SaveGame(benchmark::State& state) {
     for (const QString& column : columns)
         journal.AddField({column, ftString});
     journal.Open();
-    std::mt19937 random(std::random_device{}());
+    // Both stores save the very same games.
+    std::mt19937 random(2);
     for (auto _ : state) {
         state.PauseTiming();
         const TPlayedLine line = RandomLine(2 * MovesInGame, random);
