@@ -9,6 +9,16 @@
 
 namespace kit {
 
+namespace {
+
+// The types that a record of this table has room for. A database server's exact decimals and time stamps are not
+// among them.
+bool IsKeptInMemory(TFieldType type) {
+    return KindOf(type) != TValueKind::Unsupported && type != ftFMTBcd && type != ftTimeStamp;
+}
+
+}  // namespace
+
 void TKitMemoryData::SetCapacity(int capacity) {
     records_.reserve(std::max(capacity, 0));
 }
@@ -53,7 +63,7 @@ void TKitMemoryData::OpenStorage() {
             AddField(def);
     }
     for (const TField* field : Fields()) {
-        if (field->FieldKind() == fkData && KindOf(field->DataType()) == TValueKind::Unsupported)
+        if (field->FieldKind() == fkData && !IsKeptInMemory(field->DataType()))
             throw EDatabaseError(QString("Field '%1' is of an unknown type").arg(field->DisplayName()));
     }
 }

@@ -133,10 +133,13 @@ TEST_F(KitMemoryData, SaysWhatItRefuses) {
     move.SetReadOnly(true);
     table.Edit();
     EXPECT_THAT([&] { move.SetValue("b"); }, ThrowsMessage<EDatabaseError>("Field 'MOVE' cannot be modified"));
-    table.Close();
-    table.AddField({"ROWS", ftCursor});
-    EXPECT_THAT([&] { table.Open(); }, ThrowsMessage<EDatabaseError>("Field 'ROWS' is of an unknown type"));
-    EXPECT_FALSE(table.Active());
+
+    for (const TFieldType type : {ftCursor, ftFMTBcd, ftTimeStamp}) {
+        kit::TKitMemoryData other;
+        other.FieldDefs = {{"ID", ftInteger}, {"ODD", type}};
+        EXPECT_THAT([&] { other.Open(); }, ThrowsMessage<EDatabaseError>("Field 'ODD' is of an unknown type"));
+        EXPECT_FALSE(other.Active());
+    }
 }
 
 TEST_F(KitMemoryData, SavesAndRestoresTheLayoutOfItsFields) {
