@@ -36,7 +36,7 @@ void TKitMemoryData::SetOnFilterRecord(std::function<bool()> handler) {
 }
 
 std::unique_ptr<QIODevice> TKitMemoryData::CreateBlobStream(TField& field, QIODevice::OpenMode mode) {
-    return std::make_unique<TMemBlobStream>(field, mode);
+    return std::make_unique<TMemBlobStream>(*this, field, mode);
 }
 
 bool TKitMemoryData::Locate(const QString& keyFields, const QVariant& keyValues, TLocateOptions options) {

@@ -32,8 +32,8 @@ public:
     // While Filtered is set, only the records for which the handler returns true can be reached.
     void SetOnFilterRecord(std::function<bool()> handler);
 
-    // A stream over a blob field of the current record. Write-only truncates; what was written reaches the field when
-    // the stream is closed or destroyed.
+    // A stream over a blob field of the current record. Write-only truncates; what is written reaches the field at
+    // once, and the field's links hear of it when the stream is closed or destroyed.
     std::unique_ptr<QIODevice> CreateBlobStream(TField& field, QIODevice::OpenMode mode);
 
     // Looks at the current record first, then from the first record on.
@@ -43,6 +43,8 @@ public:
     int CompareBookmarks(const TBookmark& first, const TBookmark& second) override;
 
 private:
+    friend class TMemBlobStream;
+
     void OpenStorage() override;
     void CloseStorage() override;
     int StoredCount() override { return int(records_.size()); }

@@ -1,4 +1,5 @@
-// A stream over one blob field of the current record. What was written reaches the field when the stream is closed.
+// A stream over one blob field of the current record. What is written stands in the field at once, so that whoever
+// reads the field meanwhile sees it; the field's links hear of the change when the stream is closed.
 #pragma once
 
 #include <QBuffer>
@@ -7,16 +8,22 @@
 
 namespace kit {
 
+class TKitMemoryData;
+
 class TMemBlobStream : public QBuffer {
 public:
     // Write-only truncates. Throws for a writing mode unless the field can be written now.
-    TMemBlobStream(TField& field, OpenMode mode);
-    // Closes the stream, but cannot report a value that the field refuses: call close to hear of it.
+    TMemBlobStream(TKitMemoryData& table, TField& field, OpenMode mode);
     ~TMemBlobStream() override;
 
     void close() override;
 
+protected:
+    // Fails when the record has left the edit, or the field refuses the value.
+    qint64 writeData(const char* data, qint64 length) override;
+
 private:
+    TKitMemoryData& table_;
     TField& field_;
 };
 

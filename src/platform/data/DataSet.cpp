@@ -51,6 +51,11 @@ void TDataSet::SetFieldValue(TField& field, const QVariant& value) {
         calculating_->Values[field.Slot()] = value;
         return;
     }
+    StoreFieldValue(field, value);
+    FieldChanged(field);
+}
+
+void TDataSet::StoreFieldValue(TField& field, const QVariant& value) {
     CheckEditing();
     if (!field.CanModify())
         throw EDatabaseError(QString("Field '%1' cannot be modified").arg(field.DisplayName()));
@@ -59,7 +64,9 @@ void TDataSet::SetFieldValue(TField& field, const QVariant& value) {
         field.OnValidate(stored);
     current_.Values[field.Slot()] = std::move(stored);
     modified_ = true;
+}
 
+void TDataSet::FieldChanged(TField& field) {
     if (autoCalcFields_)
         Calculate(current_);
     QList<TField*> changed{&field};

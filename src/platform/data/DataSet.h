@@ -170,6 +170,10 @@ protected:
 
     void CheckActive() const;
     TRecord BlankRecord() const;
+    // The two halves of setting a field: a value put in quietly, with the checks of a setting, and the news of it
+    // afterwards. For one who writes a field in pieces and tells of it once.
+    void StoreFieldValue(TField& field, const QVariant& value);
+    void FieldChanged(TField& field);
     // Ends an edit, applies `change` to the filter or the order, and goes to the first record. Closed, it only applies.
     void Reselect(const std::function<void()>& change);
     // Makes a record that the storage has found the current one; false when there is none.

@@ -5,6 +5,8 @@
 #include "kit/data/KitDataUtils.h"
 #include "kit/data/KitMemoryData.h"
 #include "platform/core/IniFile.h"
+#include "platform/data/DataSource.h"
+#include "platform/data/FieldDataLink.h"
 #include "support/DataSetWalk.h"
 #include "support/Printers.h"
 
@@ -114,15 +116,32 @@ TEST_F(KitMemoryData, LocatesFromTheCurrentRecordAndStaysWhenNothingMatches) {
 
 TEST_F(KitMemoryData, BlobStreamsTruncateAndFollowTheEdit) {
     TField& note = *table.FieldByName("NOTE");
+    TDataSource source(&table);
+    TFieldDataLink link;
+    link.SetDataSource(&source);
+    link.SetFieldName("NOTE");
+    QStringList shown;
+    QObject::connect(&link, &TFieldDataLink::OnDataChange, [&] { shown << note.AsString(); });
+
     table.Append();
-    table.CreateBlobStream(note, QIODevice::WriteOnly)->write("a long note");
+    shown.clear();
+    auto stream = table.CreateBlobStream(note, QIODevice::WriteOnly);
+    stream->write("a long");
+    EXPECT_EQ(note.AsString(), "a long");
+    stream->write(" note");
+    EXPECT_EQ(note.AsString(), "a long note");
+    EXPECT_TRUE(shown.isEmpty());
+    stream.reset();
+    EXPECT_EQ(shown, QStringList{"a long note"});
     table.Post();
     EXPECT_THROW(table.CreateBlobStream(note, QIODevice::WriteOnly), EDatabaseError);
 
     table.Edit();
-    table.CreateBlobStream(note, QIODevice::WriteOnly)->write("short");
-    EXPECT_EQ(note.AsString(), "short");
+    stream = table.CreateBlobStream(note, QIODevice::WriteOnly);
+    stream->write("short");
     table.Cancel();
+    EXPECT_EQ(stream->write("er"), -1);
+    stream.reset();
     EXPECT_EQ(table.CreateBlobStream(note, QIODevice::ReadOnly)->readAll(), "a long note");
 }
 
