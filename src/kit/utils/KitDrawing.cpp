@@ -1,6 +1,8 @@
 #include "kit/utils/KitDrawing.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <vector>
 
 #include "platform/ui/Application.h"
 #include "platform/ui/ImageList.h"
@@ -13,6 +15,44 @@ namespace {
 constexpr int CellMargin = 2;
 constexpr int RightMargin = 3;
 constexpr qint32 PaletteRelative = 0x0200'0000;
+
+// Takes the events of one type that reach a receiver while it lives, keeping copies of all but the first.
+class TPostedEventCatcher : public QObject {
+public:
+    TPostedEventCatcher(QObject& receiver, QEvent::Type type) : receiver_(receiver), type_(type) {
+        receiver_.installEventFilter(this);
+    }
+    ~TPostedEventCatcher() override { receiver_.removeEventFilter(this); }
+
+    void PostAgain() {
+        receiver_.removeEventFilter(this);
+        for (std::unique_ptr<QEvent>& event : kept_)
+            QCoreApplication::postEvent(&receiver_, event.release());
+        kept_.clear();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &receiver_ || event->type() != type_)
+            return false;
+        if (!dropped_) {
+            dropped_ = true;
+            return true;
+        }
+        std::unique_ptr<QEvent> copy(event->clone());
+        // An event of a class that cannot copy itself would lose what it carries: it is handled now instead.
+        if (const QEvent& copied = *copy; typeid(copied) != typeid(*event))
+            return false;
+        kept_.push_back(std::move(copy));
+        return true;
+    }
+
+private:
+    QObject& receiver_;
+    const QEvent::Type type_;
+    bool dropped_ = false;
+    std::vector<std::unique_ptr<QEvent>> kept_;
+};
 
 QRect Bounds(const QPixmap& bitmap) {
     return {QPoint(), bitmap.deviceIndependentSize().toSize()};
@@ -111,9 +151,16 @@ void DrawCellTextEx(QPainter& painter, const QRect& cell, const QString& text, T
 }
 
 void KillMessage(QObject& receiver, QEvent::Type type) {
-    // To Qt, None means every type.
-    if (type != QEvent::Quit && type != QEvent::None)
-        QCoreApplication::removePostedEvents(&receiver, type);
+    // To Qt, None means every type. A deletion is posted only once.
+    if (type == QEvent::Quit || type == QEvent::None)
+        return;
+    if (type == QEvent::DeferredDelete)
+        return QCoreApplication::removePostedEvents(&receiver, type);
+    // Qt removes all the events of a type or none. So they are all taken out as they are handed over, and all but
+    // the first are posted again, in their order.
+    TPostedEventCatcher catcher(receiver, type);
+    QCoreApplication::sendPostedEvents(&receiver, type);
+    catcher.PostAgain();
 }
 
 void ActivateWindow(QWidget& window, bool restoreAndFocus) {

@@ -59,7 +59,8 @@ void DrawCellText(QPainter& painter, const QRect& cell, const QString& text, TAl
 void DrawCellTextEx(QPainter& painter, const QRect& cell, const QString& text, TAlignment alignment,
                     TVertAlignment vertAlignment, bool wordWrap);
 
-// Drops the events of that type that have been posted to the receiver. A request to quit is never dropped.
+// Drops the first of the events of that type that have been posted to the receiver and wait; the others keep their
+// order. A request to quit is never dropped.
 void KillMessage(QObject& receiver, QEvent::Type type);
 // Brings an enabled window to the front; when asked, a visible one is also taken out of its minimised state and
 // focused.

@@ -1,5 +1,8 @@
+#include <tuple>
+
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include "kit/utils/KitCursors.h"
@@ -103,6 +106,51 @@ TEST(KitDrawing, MinimizeTextCutsNoMoreThanItMust) {
     EXPECT_EQ(MinimizeText(text, metrics, metrics.horizontalAdvance(text)), text);
     EXPECT_EQ(MinimizeText(text, metrics, metrics.horizontalAdvance("Русск...")), "Русск...");
     EXPECT_EQ(MinimizeText(text, metrics, 0), "Р...");
+}
+
+// A posted event that says which one it is.
+class TTaggedEvent : public QEvent {
+public:
+    TTaggedEvent(Type type, char tag) : QEvent(type), Tag(tag) {}
+    TTaggedEvent* clone() const override { return new TTaggedEvent(*this); }
+
+    char Tag;
+};
+
+// Notes the tags of the events it receives.
+class TTagReceiver : public QObject {
+public:
+    QString Received;
+
+protected:
+    bool event(QEvent* event) override {
+        if (const auto* tagged = dynamic_cast<TTaggedEvent*>(event))
+            Received += tagged->Tag;
+        return QObject::event(event);
+    }
+};
+
+TEST(KitDrawing, KillMessageDropsOnlyTheFirstWaitingEventOfItsType) {
+    const auto move = QEvent::Type(QEvent::User + 1);
+    const auto other = QEvent::Type(QEvent::User + 2);
+    TTagReceiver receiver;
+    TTagReceiver bystander;
+    for (const auto& [target, type, tag] : {std::tuple{&receiver, move, 'a'},
+                                            {&receiver, other, 'x'},
+                                            {&bystander, move, 'p'},
+                                            {&receiver, move, 'b'},
+                                            {&receiver, move, 'c'}})
+        QCoreApplication::postEvent(target, new TTaggedEvent(type, tag));
+    KillMessage(receiver, move);
+    KillMessage(receiver, QEvent::Quit);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(receiver.Received, "xbc");
+    EXPECT_EQ(bystander.Received, "p");
+
+    KillMessage(receiver, move);
+    QCoreApplication::postEvent(&receiver, new TTaggedEvent(move, 'd'));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(receiver.Received, "xbcd");
 }
 
 TEST(KitCursors, BothPicturesAreThereAndCoverTheirHotSpots) {
