@@ -49,6 +49,14 @@ int SetValue(const QMetaEnum& type, QString text) {
     return members;
 }
 
+// The shortest text with at most `digits` significant digits. An exponent has neither a plus sign nor leading zeros:
+// "1E20", "1E-5".
+QString GeneralText(double value, int digits) {
+    const QString text = QString::number(value, 'G', digits);
+    const qsizetype exponent = text.indexOf('E');
+    return exponent < 0 ? text : text.left(exponent + 1) + QString::number(text.mid(exponent + 1).toInt());
+}
+
 std::optional<QString> SimpleText(const QVariant& value) {
     if (value.metaType() == QMetaType::fromType<TColor>())
         return QString::number(value.value<TColor>().ToInteger());
@@ -56,9 +64,9 @@ std::optional<QString> SimpleText(const QVariant& value) {
     case QMetaType::Bool:
         return QString::fromUtf16(value.toBool() ? TrueName : FalseName);
     case QMetaType::Float:
-        return QString::number(value.toDouble(), 'G', 7);
+        return GeneralText(value.toDouble(), 7);
     case QMetaType::Double:
-        return QString::number(value.toDouble(), 'G', 15);
+        return GeneralText(value.toDouble(), 15);
     case QMetaType::QColor:
         return QString::number(TColor(value.value<QColor>()).ToInteger());
     case QMetaType::UChar:

@@ -2,6 +2,7 @@
 #include <QLineEdit>
 
 #include "kit/settings/FormStorage.h"
+#include "kit/settings/PropertyText.h"
 #include "kit/settings/SettingsFixture.h"
 #include "platform/core/Exception.h"
 #include "platform/ui/Font.h"
@@ -103,6 +104,23 @@ TEST_F(FormStorage, WritesEveryKindOfPropertyAndReadsItBack) {
     QFile::remove(fileName);
     form.Close();
     EXPECT_EQ(FileText(), saved);
+}
+
+TEST(PropertyText, FloatsTakeTheGeneralFormat) {
+    const struct {
+        QVariant value;
+        const char* text;
+    } cases[] = {{1e20, "1E20"},
+                 {1e-5, "1E-5"},
+                 {-2.5e-300, "-2.5E-300"},
+                 {1e15, "1E15"},
+                 {0.0001, "0.0001"},
+                 {123456789012345.0, "123456789012345"},
+                 {1.5e-7F, "1.5E-7"},
+                 {12345678.0F, "1.234568E7"},
+                 {0.5F, "0.5"}};
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(VariantText(value), text);
 }
 
 TEST_F(FormStorage, DamagedValuesHarmOnlyTheirOwnProperty) {
