@@ -287,15 +287,24 @@ int TKitDBGrid::TitleAt(QPoint point) const {
 void TKitDBGrid::mousePressEvent(QMouseEvent* event) {
     StopTracking();
     const int col = TitleAt(event->pos());
-    if (!titleButtons_ || !ActiveDataSet() || col < 0 || ExpandButtonAt(event->pos()))
-        return TDBGrid::mousePressEvent(event);
-    if (event->button() == Qt::RightButton && Options().testFlag(dgColumnResize)) {
-        swapButtons_ = true;
-        QMouseEvent press = AsLeftButton(QEvent::MouseButtonPress, *event);
-        return TDBGrid::mousePressEvent(&press);
+    if (titleButtons_ && ActiveDataSet() && col >= 0 && !ExpandButtonAt(event->pos())) {
+        if (event->button() == Qt::RightButton && Options().testFlag(dgColumnResize)) {
+            swapButtons_ = true;
+            QMouseEvent press = AsLeftButton(QEvent::MouseButtonPress, *event);
+            return TDBGrid::mousePressEvent(&press);
+        }
+        if (event->button() == Qt::LeftButton && SizingAt(event->pos()) == TGridState::Normal)
+            return PressTitleButton(col);
     }
-    if (event->button() != Qt::LeftButton || SizingAt(event->pos()) != TGridState::Normal)
-        return TDBGrid::mousePressEvent(event);
+    TDBGrid::mousePressEvent(event);
+    // Titles that do not size columns take part in the selection as the current row would.
+    const TGridCoord cell = MouseCoord(event->pos());
+    if (cell.IsValid() && cell.row < TitleOffset() && event->type() == QEvent::MouseButtonPress &&
+        event->button() == Qt::LeftButton && !Options().testFlag(dgColumnResize) && ActiveDataSet() && AcquireFocus())
+        RowClicked(event->modifiers());
+}
+
+void TKitDBGrid::PressTitleButton(int col) {
     bool enabled = true;
     CheckButton(col, ColumnField(col), enabled);
     if (!enabled)

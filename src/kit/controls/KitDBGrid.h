@@ -95,6 +95,7 @@ private:
     void StepSelecting(int step);
     // The data column whose title lies under a point, or -1.
     int TitleAt(QPoint point) const;
+    void PressTitleButton(int col);
     void SetPressed(bool pressed);
     void StopTracking();
 

@@ -208,6 +208,28 @@ TEST_F(KitDBGrid, ClicksAndShiftArrowsSelectRows) {
     EXPECT_THAT(SelectedIds(), IsEmpty());
 }
 
+TEST_F(KitDBGrid, ATitleClickSelectsLikeTheCurrentRowUnlessTheTitlesSizeColumns) {
+    const struct {
+        bool columnResize;
+        bool titleButtons;
+        int col;
+        Qt::KeyboardModifiers modifiers;
+        QList<int> selected;
+    } cases[] = {{true, false, 2, {}, {1, 3}},
+                 {false, false, 2, {}, {3}},
+                 {false, false, 0, Ctrl, {1}},
+                 {false, true, 2, {}, {1, 3}},
+                 {false, true, 0, {}, {3}}};
+    for (const auto& c : cases) {
+        grid.SetOptions((grid.Options() | dgMultiSelect).setFlag(dgColumnResize, c.columnResize));
+        grid.SetTitleButtons(c.titleButtons);
+        user.Click(2, 1);
+        user.Click(2, 3, Ctrl);
+        user.Click(c.col, 0, c.modifiers);
+        EXPECT_EQ(SelectedIds(), c.selected) << &c - cases;
+    }
+}
+
 TEST_F(KitDBGrid, KeysThatLeaveTheRowClearTheSelection) {
     grid.SetOptions(grid.Options() | dgMultiSelect | dgTabs);
     const struct {
