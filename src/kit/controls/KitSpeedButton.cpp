@@ -150,15 +150,15 @@ QSize TKitSpeedButton::sizeHint() const {
 
 TSpeedButtonLook TKitSpeedButton::Look() const {
     const TGlyphState state = State();
+    // A button pressed in is under the mouse, even when its open menu has taken the mouse away.
     const bool resting = flat_ && !MouseInControl() && state != TGlyphState::Down;
-    // A disabled button must not pass for one that is merely at rest.
-    const bool grey = resting && grayedInactive_ && state != TGlyphState::Disabled;
+    // The grey glyph of a flat button at rest is grey whether the button is enabled or not; the caption tells.
     return {.state = state,
             .resting = resting,
             .flat = flat_,
             .newStyle = style_ != bsWin31,
             .transparent = Transparent(),
-            .glyph = glyph_.Image(grey ? TGlyphState::Inactive : state),
+            .glyph = glyph_.Image(resting && grayedInactive_ ? TGlyphState::Inactive : state),
             .glyphSize = glyph_.Size(),
             .caption = Caption(),
             .captionFlags = TextFlags() | Qt::TextShowMnemonic,

@@ -145,8 +145,21 @@ TEST_F(KitSpeedButton, AFlatOneIsGreyAndFramelessUntilTheMouseComes) {
     button.SetGlyph(glyph);
     button.SetFlat(true);
     const QPoint corner = button.rect().bottomRight();
-    EXPECT_EQ(PixelAt({12, 12}), QColor(76, 76, 76));
-    EXPECT_EQ(PixelAt(corner).rgb(), clBtnFace.ToQColor().rgb());
+    const struct {
+        bool enabled;
+        bool grayedInactive;
+        QColor glyph;
+    } resting[] = {{true, true, QColor(76, 76, 76)},
+                   {false, true, QColor(76, 76, 76)},
+                   {true, false, Qt::red},
+                   {false, false, clBtnShadow.ToQColor()}};
+    for (const auto& [enabled, grayedInactive, glyph] : resting) {
+        button.setEnabled(enabled);
+        button.SetGrayedInactive(grayedInactive);
+        EXPECT_EQ(PixelAt({12, 12}).rgb(), glyph.rgb()) << enabled << grayedInactive;
+        EXPECT_EQ(PixelAt(corner).rgb(), clBtnFace.ToQColor().rgb());
+    }
+    button.setEnabled(true);
 
     user::Move(button);
     EXPECT_EQ(PixelAt({12, 12}), QColor(Qt::red));
