@@ -63,8 +63,8 @@ void TCalendarTitle::Apply(const TCalendarSettings& settings) {
     calendar_.SetWeekends(settings.Weekends);
     calendar_.SetWeekendColor(settings.WeekendColor);
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
-        const QString hint = settings.Hints.value(qsizetype(i));
-        buttons_[i]->setToolTip(ShortHint(hint.isEmpty() ? Steps[i].hint : hint));
+        if (const QString hint = settings.Hints.value(qsizetype(i)); !hint.isEmpty())
+            buttons_[i]->setToolTip(ShortHint(hint));
     }
 }
 

@@ -20,7 +20,7 @@ class TCalendarTitle : public QWidget {
 public:
     TCalendarTitle(TKitCalendar& calendar, int height, int buttonSide, QWidget* parent);
 
-    // Sets the calendar up, and the hints of the buttons.
+    // Sets the calendar up, and the hints of the buttons that the settings give one.
     void Apply(const TCalendarSettings& settings);
     // Page Up and Page Down turn a month, with Ctrl a year; false for any other key.
     bool TurnPage(int key, Qt::KeyboardModifiers modifiers);

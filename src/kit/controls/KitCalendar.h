@@ -13,7 +13,8 @@ struct TCalendarSettings {
     TDayOfWeekName StartOfWeek = Mon;
     TDaysOfWeek Weekends{Sun};
     TColor WeekendColor = clRed;
-    // For the buttons previous year, previous month, next month and next year; an empty line keeps the standard hint.
+    // For the buttons previous year, previous month, next month and next year; an empty or missing line leaves the
+    // button's hint as it is.
     QStringList Hints{};
 };
 

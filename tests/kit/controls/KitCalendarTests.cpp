@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "kit/controls/KitSpeedButton.h"
+#include "kit/controls/PopupCalendar.h"
 #include "kit/controls/SelectDateDlg.h"
 #include "support/GridUser.h"
 #include "support/User.h"
@@ -128,4 +129,28 @@ TEST(SelectDate, TurnsByKeysAndAnswersToEnterEscapeAndADoubleClick) {
     };
     EXPECT_EQ(RunDialog(byMouse, {.StartOfWeek = Sun, .Hints = {"", "Назад|На месяц", "", "", "Fifth"}}),
               QDate(2009, 1, 4));
+}
+
+TEST(PopupCalendar, HintLinesThatSayNothingLeaveTheButtonsHints) {
+    QWidget editor;
+    const std::unique_ptr<TPopupWindow> popup = CreatePopupCalendar(editor, Qt::LeftToRight);
+    const auto hints = [&] {
+        QStringList tips;
+        for (const TKitTimerSpeedButton* button : popup->findChildren<TKitTimerSpeedButton*>())
+            tips << button->toolTip();
+        return tips.join(", ");
+    };
+    const struct {
+        QStringList lines;
+        const char* hints;
+    } setups[] = {
+        {{"", "Назад|На месяц", "Вперёд", "Год"}, "Previous Year, Назад, Вперёд, Год"},
+        {{"", "", "", "Через год", "Fifth"}, "Previous Year, Назад, Вперёд, Через год"},
+        {{}, "Previous Year, Назад, Вперёд, Через год"},
+    };
+    for (const auto& [lines, expected] : setups) {
+        SetupPopupCalendar(popup.get(), {.StartOfWeek = Sun, .Hints = lines}, true);
+        EXPECT_EQ(hints(), expected);
+    }
+    EXPECT_EQ(qobject_cast<TPopupCalendar*>(popup.get())->Calendar().StartOfWeek(), Sun);
 }
