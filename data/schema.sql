@@ -1,5 +1,6 @@
 -- The database file, morvandel.mdb. A position is 32 squares and the side to move; a date counts days from 30.12.1899.
--- A row of a list may be deleted while games still name it, so only a game's own rows are tied to it by foreign keys.
+-- The program keeps the rows of a list that games name, but a file from an earlier version may have lost some, so only
+-- a game's own rows are tied to it by foreign keys.
 
 -- The lists.
 

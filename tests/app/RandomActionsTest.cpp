@@ -25,7 +25,8 @@ constexpr TActionId DialogActions[] = {actGameSave,      actGameSave,   actGameS
 // Anything else is a failure of the program, not a mistake of the user.
 const QRegularExpression ExpectedMessage(
     "выиграл|Не указан дебют|целое число|в справочнике нет названия|не заполнено|нельзя записать в файл|nowhere|"
-    "Файл не найден|Удалить запись|Delete record|is not a valid date|не подходит для поля");
+    "Файл не найден|Удалить запись|Delete record|is not a valid date|не подходит для поля|нельзя удалить: она указана|"
+    "уже есть в справочнике");
 
 struct TRun {
     int Seed;

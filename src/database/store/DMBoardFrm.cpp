@@ -26,6 +26,40 @@ QString FindPositionSql(const QString& positionColumn) {
         .arg(positionColumn);
 }
 
+// A list of names, and the queries that count the games and the book moves that name one of its rows.
+struct TListUse {
+    const char* Table;
+    const char* Games;
+    const char* BookMoves = nullptr;
+};
+
+// The dialogs find a row by its name, so that two rows with one name would stand for each other.
+void RefuseNamesake(TSqlConnection& connection, const TDataSet& list, const TListUse& use) {
+    const QString name = list.FieldByName("NAME")->AsString();
+    const QString sql = QString("SELECT count(*) FROM %1 WHERE NAME = ? AND ID IS NOT ?").arg(use.Table);
+    if (connection.SelectValue(sql, {name, list.FieldByName("ID")->Value()}).toInt() > 0)
+        throw EDatabaseError(QString("Название \"%1\" уже есть в справочнике").arg(name));
+}
+
+// "1 партии", "3 партиях", "21 партии".
+QString InCount(int count, const QString& one, const QString& many) {
+    return QString("%1 %2").arg(count).arg(count % 10 == 1 && count % 100 != 11 ? one : many);
+}
+
+// Rows are stored as soon as they are left, so a row deleted by mistake would take its name from its users for good.
+void RefuseDeletingUsedRow(TSqlConnection& connection, const TDataSet& list, const TListUse& use) {
+    const QVariant id = list.FieldByName("ID")->Value();
+    QStringList users;
+    if (const int games = connection.SelectValue(use.Games, {id}).toInt())
+        users << InCount(games, "партии", "партиях");
+    if (const int moves = use.BookMoves ? connection.SelectValue(use.BookMoves, {id}).toInt() : 0)
+        users << InCount(moves, "ходе", "ходах") + " дебютной библиотеки";
+    if (!users.isEmpty()) {
+        throw EDatabaseError(QString("Запись \"%1\" нельзя удалить: она указана в %2")
+                                 .arg(list.FieldByName("NAME")->AsString(), users.join(" и ")));
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<TdmBoard> TdmBoard::CreateIfExists(const QString& folder, TDataSet& journal) {
@@ -45,6 +79,7 @@ TdmBoard::TdmBoard(const QString& folder, TDataSet& journal)
     tblSourceList.SetIndexFieldNames("GAME_ID");
     tblSourceList.SetMasterSource(&dsGame, "ID", "GAME_ID");
     connect(&tblDebut, &TDataSet::BeforePost, this, &TdmBoard::tblDebutBeforePost);
+    GuardLists();
     try {
         OpenDatabase(folder);
         OpenEndgames(folder);
@@ -96,6 +131,20 @@ void TdmBoard::tblDebutBeforePost() {
     const QVariant inUse = dbMorvandel.SelectValue(
         "SELECT max(DEBUT_ID) FROM (SELECT DEBUT_ID FROM GAME UNION ALL SELECT DEBUT_ID FROM BOARD)");
     tblDebut.FieldByName("ID")->SetAsInteger(std::max(id, inUse.toInt() + 1));
+}
+
+void TdmBoard::GuardLists() {
+    const std::pair<TSqlTable*, TListUse> lists[] = {
+        {&tblDebut,
+         {"DEBUT", "SELECT count(*) FROM GAME WHERE DEBUT_ID = ?", "SELECT count(*) FROM BOARD WHERE DEBUT_ID = ?"}},
+        {&tblCategory, {"CATEGORY", "SELECT count(*) FROM GAME WHERE CATEGORY_ID = ?"}},
+        {&tblSource, {"SOURCE", "SELECT count(DISTINCT GAME_ID) FROM SOURCE_LIST WHERE SOURCE_ID = ?"}},
+    };
+    for (const auto& [list, use] : lists) {
+        connect(list, &TDataSet::BeforePost, this, [this, list, use] { RefuseNamesake(dbMorvandel, *list, use); });
+        connect(list, &TDataSet::BeforeDelete, this,
+                [this, list, use] { RefuseDeletingUsedRow(dbMorvandel, *list, use); });
+    }
 }
 
 void TdmBoard::CopyMovesToTmpMove(int score) {

@@ -101,6 +101,8 @@ private:
     void OpenDatabase(const QString& folder);
     void OpenEndgames(const QString& folder);
     void tblDebutBeforePost();
+    // Refuses a name that a list holds already, and deleting a row that games or book moves name.
+    void GuardLists();
     void CheckLengths(const TGameDetails& details) const;
 
     TDataSet& journal_;

@@ -77,18 +77,69 @@ TEST_F(DataModule, NumbersNewOpeningsAndListsThemInAlphabeticalOrder) {
 }
 
 TEST_F(DataModule, ANewOpeningDoesNotNameTheGamesOrBookMovesOfADeletedOne) {
-    const auto addOpening = [&] {
+    auto addOpening = [&, added = 0]() mutable {
         dm->tblDebut.Append();
-        dm->tblDebut.FieldByName("NAME")->SetAsString("Новый");
+        dm->tblDebut.FieldByName("NAME")->SetAsString(QString("Новый %1").arg(++added));
         dm->tblDebut.Post();
         return dm->tblDebut.FieldByName("ID")->AsInteger();
     };
+    // The program keeps an opening that is in use, but files from earlier versions may have lost one.
     for (const bool asGame : {true, false}) {
         const int deleted = addOpening();
         Save(LineOf("c3-d4"), asGame, !asGame, {.DebutID = deleted});
-        dm->tblDebut.Delete();
+        dm->dbMorvandel.Execute("DELETE FROM DEBUT WHERE ID = ?", {deleted});
+        dm->tblDebut.Refresh();
         EXPECT_EQ(addOpening(), deleted + 1);
     }
+}
+
+TEST_F(DataModule, AListKeepsTheRowsThatAreInUseAndEachNameOnce) {
+    dm->dbMorvandel.ExecuteScript(R"(
+        INSERT INTO DEBUT VALUES (50, 'Отыгрыш'), (51, 'Ёлка');
+        INSERT INTO CATEGORY VALUES (2, 'Блиц');
+        INSERT INTO SOURCE VALUES (2, 'Ежегодник'), (3, 'Газета'))");
+    for (TSqlTable* list : {&dm->tblDebut, &dm->tblCategory, &dm->tblSource})
+        list->Refresh();
+    for (int game = 0; game < 21; ++game)
+        Save(LineOf("c3-d4"), true, game == 0, {.CategoryID = 2, .DebutID = 50, .SourceID = 2, .Page = 1});
+    Save(LineOf("g3-h4 d6-c5"), false, true, {.DebutID = 51});
+
+    // What `change` of the row with that name is refused with.
+    const auto refusal = [](TDataSet& list, const QString& name, const std::function<void()>& change) {
+        EXPECT_TRUE(list.Locate("NAME", name)) << name.toStdString();
+        try {
+            change();
+        } catch (const EDatabaseError& error) {
+            return error.Message();
+        }
+        return QString();
+    };
+    const auto deleting = [](TDataSet& list) { return [&list] { list.Delete(); }; };
+    const auto renaming = [](TDataSet& list, const QString& name) {
+        return [&list, name] {
+            list.Edit();
+            list.FieldByName("NAME")->SetAsString(name);
+            list.Post();
+        };
+    };
+    TSqlTable& debut = dm->tblDebut;
+    TSqlTable& source = dm->tblSource;
+    EXPECT_EQ(refusal(debut, "Отыгрыш", deleting(debut)),
+              "Запись \"Отыгрыш\" нельзя удалить: она указана в 21 партии и 1 ходе дебютной библиотеки");
+    EXPECT_EQ(refusal(debut, "Ёлка", deleting(debut)),
+              "Запись \"Ёлка\" нельзя удалить: она указана в 2 ходах дебютной библиотеки");
+    EXPECT_EQ(refusal(dm->tblCategory, "Блиц", deleting(dm->tblCategory)),
+              "Запись \"Блиц\" нельзя удалить: она указана в 21 партии");
+    EXPECT_EQ(refusal(source, "Ежегодник", deleting(source)),
+              "Запись \"Ежегодник\" нельзя удалить: она указана в 21 партии");
+
+    EXPECT_EQ(refusal(source, "Ежегодник", renaming(source, "Газета")), "Название \"Газета\" уже есть в справочнике");
+    EXPECT_TRUE(source.Editing());
+    source.Cancel();
+    EXPECT_EQ(refusal(source, "Ежегодник", renaming(source, "Ежегодник")), "");
+    EXPECT_EQ(refusal(source, "Газета", deleting(source)), "");
+    EXPECT_THAT(Rows("SELECT NAME FROM SOURCE WHERE ID > 1"), ElementsAre("Ежегодник"));
+    EXPECT_EQ(Count("DEBUT WHERE ID IN (50, 51)") + Count("CATEGORY WHERE ID = 2"), 3);
 }
 
 TEST_F(DataModule, TheWorkingCopyKeepsBookMarksAndTheUsersEditsUntilItIsEmptied) {
