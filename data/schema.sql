@@ -71,7 +71,7 @@ CREATE TABLE GAME_MOVES (
     BLACK_MOVE VARCHAR(5),
     WHITE_SCORE_ID INTEGER,
     BLACK_SCORE_ID INTEGER,
-    WHITE_POSITION VARCHAR(33), -- Before white's half-move.
+    WHITE_POSITION VARCHAR(33), -- Before white's half-move; empty for the " ... " of a game that black begins.
     BLACK_POSITION VARCHAR(33)  -- Before black's.
 );
 CREATE INDEX GAME_MOVES_INDEX ON GAME_MOVES (GAME_ID, MOVE_NUM);

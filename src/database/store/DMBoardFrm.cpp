@@ -12,8 +12,9 @@ namespace {
 
 constexpr const char* DatabaseFile = "morvandel.mdb";
 
-// The outer joins keep a game whose opening, category or result has been deleted.
-QString FindPositionSql(const QString& positionColumn) {
+// The outer joins keep a game whose opening, category or result has been deleted. Earlier versions stored the start
+// position of a game that black begins also with white's " ... ", where it never stood with white to move.
+QString FindPositionSql(const QString& side) {
     return QString(R"(
         SELECT GAME.ID, TOURNAMENT, PLACE, TOUR, DATE_TIME, YEAR, WHITE_PLAYER, BLACK_PLAYER,
                DEBUT.NAME AS "DEBUT.NAME", CATEGORY.NAME AS "CATEGORY.NAME", RESULT.NAME AS "RESULT.NAME", MOVE_NUM
@@ -22,8 +23,8 @@ QString FindPositionSql(const QString& positionColumn) {
         LEFT JOIN DEBUT ON DEBUT.ID = GAME.DEBUT_ID
         LEFT JOIN CATEGORY ON CATEGORY.ID = GAME.CATEGORY_ID
         LEFT JOIN RESULT ON RESULT.ID = GAME.RESULT_ID
-        WHERE %1 = :BOARD)")
-        .arg(positionColumn);
+        WHERE %1_POSITION = :BOARD AND instr(%1_MOVE, '...') = 0)")
+        .arg(side);
 }
 
 // A list of names, and the queries that count the games and the book moves that name one of its rows.
@@ -67,8 +68,8 @@ std::unique_ptr<TdmBoard> TdmBoard::CreateIfExists(const QString& folder, TDataS
 }
 
 TdmBoard::TdmBoard(const QString& folder, TDataSet& journal)
-    : qryFindWhitePosition(dbMorvandel, FindPositionSql("WHITE_POSITION")),
-      qryFindBlackPosition(dbMorvandel, FindPositionSql("BLACK_POSITION")),
+    : qryFindWhitePosition(dbMorvandel, FindPositionSql("WHITE")),
+      qryFindBlackPosition(dbMorvandel, FindPositionSql("BLACK")),
       journal_(journal) {
     setObjectName("dmBoard");
     DefineTableFields(*this);

@@ -6,7 +6,7 @@ namespace {
 
 std::optional<QString> EndOfGame(const TMoveRows& moves, const QString& finalPosition) {
     // A position that was only set up is kept nowhere else.
-    if (moves.empty())
+    if (moves.empty() || !(moves.back().White.IsMove() || moves.back().Black.IsMove()))
         return finalPosition;
     const TMoveRow& last = moves.back();
     return PositionAfterHalfMove(last.Black.IsMove() ? last.Black : last.White, finalPosition);
@@ -47,9 +47,14 @@ TStoredGame ReadStoredGame(TSqlConnection& connection, qint64 gameId, const TMov
     TStoredGame game;
     const TMoveRow& first = moves.front();
     game.StartPosition = first.White.Position;
-    // Until black has moved, the position is only in white's empty half-move, under white's digit.
-    if (first.White.Text.contains("..."))
-        game.StartPosition = first.Black.IsMove() ? first.Black.Position : first.White.Position.left(32) + '2';
+    // Until black has moved, the position is the game's end. Earlier versions kept it in white's empty half-move too,
+    // under white's digit, and had no end for such a game.
+    if (first.White.Text.contains("...")) {
+        if (first.Black.IsMove())
+            game.StartPosition = first.Black.Position;
+        else
+            game.StartPosition = end.isEmpty() ? first.White.Position.left(32) + '2' : end;
+    }
     for (const TMoveRow& row : moves) {
         game.GameText += MoveEntryText(row);
         game.Positions << row.White.Position << row.Black.Position;

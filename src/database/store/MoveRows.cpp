@@ -38,8 +38,9 @@ TMoveRows ReadMoveRows(TDataSet& moves) {
 }
 
 QVariantList MoveRowValues(const TMoveRow& row) {
-    return {row.MoveNum,    row.White.Text,     row.Black.Text,    row.White.Mark,
-            row.Black.Mark, row.White.Position, row.Black.Position};
+    const auto position = [](const TSavedHalfMove& move) { return move.IsMove() ? move.Position : QString(); };
+    return {row.MoveNum,    row.White.Text,      row.Black.Text,     row.White.Mark,
+            row.Black.Mark, position(row.White), position(row.Black)};
 }
 
 QString MoveEntryText(const TMoveRow& row) {

@@ -38,7 +38,9 @@ using TProgress = std::function<void(int position, int max)>;
 // All rows of the journal, TMP_MOVE or GAME_MOVES. The data set stays on its record.
 TMoveRows ReadMoveRows(TDataSet& moves);
 
-// The columns that TMP_MOVE and GAME_MOVES share, and a row's values in their order.
+// The columns that TMP_MOVE and GAME_MOVES share, and a row's values in their order. A half-move that is no move has
+// no position there, so that the position search does not take the " ... " of a game that black begins for a position
+// with white to move.
 inline constexpr const char* MoveRowColumns =
     "MOVE_NUM, WHITE_MOVE, BLACK_MOVE, WHITE_SCORE_ID, BLACK_SCORE_ID, WHITE_POSITION, BLACK_POSITION";
 QVariantList MoveRowValues(const TMoveRow& row);

@@ -23,6 +23,16 @@ protected:
         return line;
     }
 
+    // The games that the position search finds, with these fields of each.
+    static QStringList Found(TSqlQuery& query, const QString& position,
+                             const QString& fields = "ID;MOVE_NUM;DEBUT.NAME;CATEGORY.NAME;RESULT.NAME") {
+        query.SetParam("BOARD", position);
+        QStringList rows;
+        for (query.Requery(); !query.Eof(); query.Next())
+            rows << query.FieldValues(fields).toStringList().join('|');
+        return rows;
+    }
+
     int RowsOfGamesAndBook() {
         return Count("GAME") + Count("GAME_MOVES") + Count("GAME_END") + Count("SOURCE_LIST") + Count("BOARD") +
                Count("OPENING");
@@ -128,16 +138,35 @@ TEST_F(GameStore, FindsAPositionAlsoInAGameWhoseListsLackItsRows) {
     Save(LineOf("g3-h4 d6-c5"), true, false);
     Save(LineOf("c3-d4 d6-c5 g3-h4"), true, false, {.CategoryID = 99, .DebutID = 99, .ResultID = 99});
     const auto found = [](TSqlQuery& query, const QString& moves) {
-        query.SetParam("BOARD", LineOf(moves).PositionText());
-        QStringList rows;
-        for (query.Requery(); !query.Eof(); query.Next())
-            rows << query.FieldValues("ID;MOVE_NUM;DEBUT.NAME;CATEGORY.NAME;RESULT.NAME").toStringList().join('|');
-        return rows;
+        return Found(query, LineOf(moves).PositionText());
     };
     EXPECT_THAT(found(dm->qryFindWhitePosition, "c3-d4 d6-c5"),
                 ElementsAre("1|2|Городская партия|Без категории|Ничья", "3|2|||"));
     EXPECT_THAT(found(dm->qryFindBlackPosition, "g3-h4"), ElementsAre("2|1|...|Без категории|Неизвестно"));
     EXPECT_THAT(found(dm->qryFindBlackPosition, "a3-b4"), ElementsAre());
+}
+
+TEST_F(GameStore, AGameThatBlackBeginsIsFoundOnlyWithBlackToMove) {
+    const TPosition start = SetUpPosition("W: C3  B: F6", TSide::Black);
+    TPlayedLine line(start);
+    line.Play("f6-g5");
+    const QString withWhite = line.Rows()[0].White.Position;
+    const QString withBlack = line.Rows()[0].Black.Position;
+    Save(line, true, false);
+    Save(line, true, false);
+    Save(TPlayedLine(start), true, false);
+    EXPECT_THAT(Rows("SELECT WHITE_POSITION FROM GAME_MOVES"), ElementsAre("", "", ""));
+    // Two games as earlier versions stored them: the start also under white's " ... ", and no end for a game of that
+    // half-move alone.
+    dm->dbMorvandel.Execute("UPDATE GAME_MOVES SET WHITE_POSITION = ? WHERE GAME_ID > 1", {withWhite});
+    dm->dbMorvandel.Execute("DELETE FROM GAME_END WHERE GAME_ID = 3");
+
+    EXPECT_THAT(Found(dm->qryFindWhitePosition, withWhite), ElementsAre());
+    EXPECT_THAT(Found(dm->qryFindBlackPosition, withBlack, "ID;MOVE_NUM"), ElementsAre("1|1", "2|1"));
+    for (const int game : {1, 2, 3}) {
+        ASSERT_TRUE(dm->tblGame.Locate("ID", game));
+        EXPECT_EQ(dm->BuildGameText().StartPosition, withBlack) << game;
+    }
 }
 
 }  // namespace

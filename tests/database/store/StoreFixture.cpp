@@ -39,8 +39,12 @@ void TStoreFixture::Write(const TMoveRows& rows) {
     journal.EmptyTable();
     for (const TMoveRow& row : rows) {
         journal.Append();
-        journal.SetFieldValues(QString(MoveRowColumns).replace(',', ';') + ";WHITE_DB;BLACK_DB",
-                               MoveRowValues(row) << row.White.FromBook << row.Black.FromBook);
+        journal.FieldByName("MOVE_NUM")->SetAsInteger(row.MoveNum);
+        // As the board has it: " ... " with the position before it.
+        for (const auto& [side, move] : {std::pair("WHITE", &row.White), std::pair("BLACK", &row.Black)}) {
+            journal.SetFieldValues(QString("%1_MOVE;%1_POSITION;%1_SCORE_ID;%1_DB").arg(side),
+                                   QVariantList{move->Text, move->Position, move->Mark, move->FromBook});
+        }
         journal.Post();
     }
 }
