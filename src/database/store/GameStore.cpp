@@ -12,6 +12,11 @@ std::optional<QString> EndOfGame(const TMoveRows& moves, const QString& finalPos
     return PositionAfterHalfMove(last.Black.IsMove() ? last.Black : last.White, finalPosition);
 }
 
+// Line breaks as the program's other stored texts have them.
+QString WithCrLf(QString text) {
+    return text.replace("\r\n", "\n").replace(u'\r', u'\n').replace("\n", "\r\n");
+}
+
 }  // namespace
 
 qint64 AddGameToStore(TSqlConnection& connection, const TGameDetails& details, const TMoveRows& moves,
@@ -22,7 +27,7 @@ qint64 AddGameToStore(TSqlConnection& connection, const TGameDetails& details, c
         " DATE_TIME, YEAR, COMMENT) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
         {details.WhitePlayer, details.BlackPlayer, details.Tournament, details.Place, details.CategoryID,
          details.DebutID, details.ResultID, details.Tour, dated ? details.DateTime : QVariant(),
-         dated ? DateOf(details.DateTime).year() : QVariant(), details.Comment});
+         dated ? DateOf(details.DateTime).year() : QVariant(), WithCrLf(details.Comment)});
     const qint64 gameId = connection.LastInsertId();
     if (details.Page != 0 || details.Diagram != 0) {
         connection.Execute("INSERT INTO SOURCE_LIST (GAME_ID, SOURCE_ID, PAGE, DIAGRAM) VALUES (?, ?, ?, ?)",

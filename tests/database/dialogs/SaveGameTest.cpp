@@ -68,7 +68,7 @@ TEST_F(SaveGameDialog, WhatIsTypedOnTheThreePagesGoesToAllThreePlaces) {
     });
     EXPECT_THAT(Rows("SELECT TOURNAMENT, PLACE, YEAR, TOUR, WHITE_PLAYER, BLACK_PLAYER, RESULT_ID, DEBUT_ID,"
                      " CATEGORY_ID, COMMENT FROM GAME"),
-                ElementsAre("Кубок|Тверь|2004|3|Ёлкин|О'Нил|3|7|5|Раз\nДва"));
+                ElementsAre("Кубок|Тверь|2004|3|Ёлкин|О'Нил|3|7|5|Раз\r\nДва"));
     EXPECT_THAT(Rows("SELECT SOURCE_ID, PAGE, DIAGRAM FROM SOURCE_LIST"), ElementsAre("6|12|0"));
     EXPECT_THAT(Rows("SELECT MOVE, SCORE_ID, DEBUT_ID FROM BOARD"),
                 ElementsAre("c3-d4|1|7", "d6-c5|-2|7", "b2-c3|1|7"));

@@ -51,7 +51,7 @@ TEST_F(GameStore, SavesTheDetailsMovesAndSourceAndStandsOnTheNewGame) {
                                "YEAR;COMMENT")
                   .toStringList()
                   .join('|'),
-              "Иванов|О'Нил|Кубок|Тверь|Без категории|Городская партия|Ничья|5|2004|Раз\nДва");
+              "Иванов|О'Нил|Кубок|Тверь|Без категории|Городская партия|Ничья|5|2004|Раз\r\nДва");
     EXPECT_EQ(dm->tblGame.FieldByName("DATE_TIME")->AsString(), "25.12.2004");
     EXPECT_EQ(dm->tblSourceList.FieldValues("SOURCE_NAME;PAGE;DIAGRAM").toStringList().join('|'), "Не указан|0|17");
     EXPECT_EQ(dm->BuildGameText().GameText, " 1. c3-d4 d6-c5   2. b2-c3   ");
