@@ -15,6 +15,12 @@ namespace {
 // The marks of the journal, as they are.
 constexpr int KeepMarks = 0;
 
+// An empty number is saved as 0, and shown so.
+void ZeroWhenEmpty(QLineEdit& edit) {
+    if (edit.text().trimmed().isEmpty())
+        edit.setText("0");
+}
+
 }  // namespace
 
 TSaveGameForm::TSaveGameForm(QWidget* owner, TdmBoard* dmBoard, TDataSet& journal)
@@ -117,8 +123,9 @@ void TSaveGameForm::SaveToDatabase(const TGameDetails& details, const QString& f
     fileIsDone.dismiss();
 }
 
+// A game file takes the tour as it is typed; only the store and the book need a number.
 TGameFileHeader TSaveGameForm::ReadFileHeader() {
-    NumberIn(*Main->edTour, "Тур");
+    ZeroWhenEmpty(*Main->edTour);
     auto dateIsWrong = qScopeGuard([this] { PointAt(*Main->deDateTime); });
     Main->deDateTime->CheckValidDate();
     dateIsWrong.dismiss();
@@ -151,8 +158,7 @@ TGameDetails TSaveGameForm::ReadDetails() {
 }
 
 int TSaveGameForm::NumberIn(QLineEdit& edit, const QString& label) {
-    if (edit.text().trimmed().isEmpty())
-        edit.setText("0");
+    ZeroWhenEmpty(edit);
     bool isNumber = false;
     const int number = edit.text().toInt(&isNumber);
     if (isNumber)

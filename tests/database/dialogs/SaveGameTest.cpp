@@ -84,16 +84,20 @@ TEST_F(SaveGameDialog, OnlyTheCheckedPlacesAreWritten) {
     form.ShowModal();
     EXPECT_EQ(Count("GAME") + Count("TMP_MOVE"), 0);
 
-    // The second filter leaves the name alone.
+    // The second filter leaves the name alone. Only the store and the book need the tour as a number.
     SaveAfter([&] {
         Check(false, false, true);
+        page.edTour->setText("3а");
         dialogs.ExpectFile(folder.filePath("plain"), 1);
     });
     EXPECT_EQ(LastEventNumber(folder.filePath("plain")), 1);
+    EXPECT_TRUE(FromCp1251(ReadFile(folder.filePath("plain"))).contains("\r\n[Tour: 3а]\r\n"));
     EXPECT_EQ(Count("GAME") + Count("BOARD"), 0);
 
     SaveAfter([&] {
         Check(false, true, true);
+        EXPECT_THAT(Refusal().toStdString(), testing::HasSubstr("\"Тур\" нужно целое число"));
+        page.edTour->clear();
         dialogs.ExpectFile({});
     });
     EXPECT_EQ(Count("GAME"), 0);
