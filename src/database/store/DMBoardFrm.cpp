@@ -128,7 +128,8 @@ void TdmBoard::tblDebutBeforePost() {
         return;
     qryMaxDebutID.Requery();
     const int id = qryMaxDebutID.FieldByName("MAX_ID")->AsInteger() + 1;
-    // Games and book moves keep the identifier of an opening that was deleted, and must not get the new one's name.
+    // In a file from an earlier version, games and book moves may keep the identifier of an opening that was deleted,
+    // and must not get the new one's name.
     const QVariant inUse = dbMorvandel.SelectValue(
         "SELECT max(DEBUT_ID) FROM (SELECT DEBUT_ID FROM GAME UNION ALL SELECT DEBUT_ID FROM BOARD)");
     tblDebut.FieldByName("ID")->SetAsInteger(std::max(id, inUse.toInt() + 1));
