@@ -14,8 +14,9 @@ constexpr struct {
     {"Результат", &TGameHeader::Result},
 };
 
-constexpr int KeyWidth = 100;
 constexpr int ValueWidth = 176;
+// Between a key and its cell's edges, the room that the grid leaves on either side and a little air.
+constexpr int KeyPadding = 10;
 
 QStringList Keys() {
     QStringList keys;
@@ -24,10 +25,18 @@ QStringList Keys() {
     return keys;
 }
 
+// 100 pixels, unless a wider font needs more for the longest key.
+int KeyWidth(const TValueList& list) {
+    int widest = 0;
+    for (const QString& key : Keys())
+        widest = qMax(widest, list.fontMetrics().horizontalAdvance(key));
+    return qMax(100, widest + KeyPadding);
+}
+
 }  // namespace
 
 TInfoForm::TInfoForm(QMdiArea& area) : TChildForm(area, "Информация", "fsInfo"), ValueList(new TValueList(Keys())) {
-    ValueList->SetColWidth(0, KeyWidth);
+    ValueList->SetColWidth(0, KeyWidth(*ValueList));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->addWidget(ValueList);
@@ -43,10 +52,10 @@ void TInfoForm::ShowHeader(const TGameHeader& header) {
 QSize TInfoForm::sizeHint() const {
     const int line = TCustomGrid::GridLineWidth;
     const int frame = 2 * ValueList->frameWidth();
-    return {KeyWidth + ValueWidth + 2 * line + frame,
+    return {KeyWidth(*ValueList) + ValueWidth + 2 * line + frame,
             ValueList->RowCount() * (ValueList->DefaultRowHeight() + line) + frame};
 }
 
 void TInfoForm::FormActivate() {
-    ValueList->SetColWidth(0, KeyWidth);
+    ValueList->SetColWidth(0, KeyWidth(*ValueList));
 }
