@@ -20,10 +20,16 @@ TFont BoardFont(TColor color) {
     return {"Bookman Old Style", -11, fsBold, color, RUSSIAN_CHARSET};
 }
 
+void PutInFirstCorner(TpvxBoard& board) {
+    board.SetLeft(FirstCorner.x());
+    board.SetTop(FirstCorner.y());
+}
+
 }  // namespace
 
 void SetDefaultLook(TpvxBoard& board) {
-    board.setGeometry({FirstCorner, QSize(169, 169)});
+    PutInFirstCorner(board);
+    board.resize(169, 169);
     board.SetFieldLen(16);
     board.SetBevelInner(bvRaised);
     board.SetColor(TColor(16512));
@@ -46,7 +52,9 @@ void KeepBoardInReach(TpvxBoard& board, QSize room) {
     // The board is dragged by any point of its grip, so a part of that may well hang over the edge.
     constexpr int GripSize = 13;
     if (!QRect(QPoint(), room + QSize(GripSize, GripSize)).contains(grip))
-        board.move(FirstCorner);
+        PutInFirstCorner(board);
+    // Nor may its top hide under the tool bar, where nothing can take hold of it.
+    board.move(qMax(board.x(), 0), qMax(board.y(), 0));
 }
 
 TPieceImages::TPieceImages(QObject& form) {

@@ -29,8 +29,8 @@ TMainForm::TMainForm(const TProgramFolder& folder) : TForm(nullptr, fsMDIForm), 
     TrayIcon.SetHint(windowTitle());
 
     Board.setObjectName("Board");
-    SetDefaultLook(Board);
     CreateLayout();
+    SetDefaultLook(Board);
     ConnectActions();
 
     fsMain.setObjectName("fsMain");
@@ -67,6 +67,13 @@ void TMainForm::CreateLayout() {
     layout->addWidget(&Area, 1);
     layout->addWidget(&StatusBar);
     resize(599, 419);
+
+    // The board's place counts from below the menu bar, as the client area of a window does, and so from the top of
+    // the tool bar.
+    ensurePolished();
+    layout->activate();
+    const int frame = Area.frameWidth();
+    Board.SetParentOrigin(Area.pos() - QPoint(0, layout->menuBar()->height()) + QPoint(frame, frame));
 }
 
 void TMainForm::ConnectActions() {

@@ -18,10 +18,13 @@ public:
 
     explicit TPVXCustomPanel(QWidget* parent = nullptr);
 
-    int Left() const { return x(); }
-    void SetLeft(int left) { move(left, y()); }
-    int Top() const { return y(); }
-    void SetTop(int top) { move(x(), top); }
+    // Left and Top count from the corner of the window's client area, which need not be where the parent widget begins.
+    int Left() const { return x() + parentOrigin_.x(); }
+    void SetLeft(int left) { move(left - parentOrigin_.x(), y()); }
+    int Top() const { return y() + parentOrigin_.y(); }
+    void SetTop(int top) { move(x(), top - parentOrigin_.y()); }
+    // Where the parent widget begins in the client area.
+    void SetParentOrigin(QPoint origin) { parentOrigin_ = origin; }
 
     // From the edge inwards: the border of BorderStyle, the outer bevel, BorderWidth, the inner bevel. What they leave
     // is contentsRect().
@@ -94,6 +97,7 @@ private:
     QString caption_;
     TAlignment alignment_ = taCenter;
     TFont font_;
+    QPoint parentOrigin_;
 };
 
 using TBevelCut = TPVXCustomPanel::TBevelCut;

@@ -1,4 +1,5 @@
 #include <QLabel>
+#include <QLayout>
 #include <QMdiSubWindow>
 #include <QTest>
 #include <QToolBar>
@@ -98,9 +99,36 @@ TEST_F(MainForm, CopesWithASettingsFileThatWasEditedByHand) {
         "[TMainForm]\r\nBoard_Left=30000\r\nBoard_Top=-900\r\nactBoardSmall_Checked=False\r\n"
         "Board_ImageList=imlBig2D\r\nactSettingSound_AutoCheck=False\r\n");
     Start();
-    EXPECT_EQ(form->Board.geometry(), QRect(8, 40, 441, 441));
+    EXPECT_EQ(QRect(form->Board.Left(), form->Board.Top(), form->Board.width(), form->Board.height()),
+              QRect(8, 40, 441, 441));
     Execute({actSettingSound});
     EXPECT_TRUE(Checked(actSettingSound));
+}
+
+// As in any window's client area, the board's place counts from below the menu bar, where the tool bar begins. A place
+// that would put the board under the tool bar brings it down to just below it.
+TEST_F(MainForm, TheBoardsPlaceCountsFromTheTopOfTheToolBar) {
+    constexpr int BelowToolBar = -1;
+    const struct {
+        QByteArray settings;
+        QPoint place;
+    } cases[] = {
+        {"", {8, 40}},
+        {"Board_Left=100\r\nBoard_Top=120\r\n", {100, 120}},
+        {"Board_Left=30\r\nBoard_Top=5\r\n", {30, BelowToolBar}},
+    };
+    for (auto [settings, place] : cases) {
+        SCOPED_TRACE(settings.toStdString());
+        WriteSettings("[TMainForm]\r\n" + settings);
+        Start();
+        if (place.y() == BelowToolBar)
+            place.setY(form->findChild<QToolBar*>()->height());
+        const int menuBar = form->layout()->menuBar()->height();
+        EXPECT_EQ(form->Board.mapTo(&*form, QPoint()), place + QPoint(0, menuBar));
+        EXPECT_EQ(QPoint(form->Board.Left(), form->Board.Top()), place);
+        form.reset();
+        EXPECT_EQ(QPoint(Setting("TMainForm", "Board_Left").toInt(), Setting("TMainForm", "Board_Top").toInt()), place);
+    }
 }
 
 TEST_F(MainForm, SetUpEndsWithTheSideAndThePlayersThatWereChosenDuringIt) {
