@@ -5,10 +5,10 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QScreen>
 
 #include "app/BoardLook.h"
 #include "app/FreePlace.h"
+#include "kit/settings/FramePlacement.h"
 
 namespace {
 
@@ -63,21 +63,23 @@ void TChildWindows::ShowChildWindows() {
 }
 
 // A placement in the settings file replaces the one that is found here.
+// So does a place found here for a stored placement that was made for a larger screen and is out of reach now.
 void TChildWindows::Open(TChildForm& window) {
-    QList<QRect> others;
-    for (const QMdiSubWindow* frame : area_.subWindowList()) {
-        if (!frame->isHidden())
-            others << frame->geometry();
-    }
     QWidget& frame = *window.Frame();
+    const auto findPlace = [this, &frame](QSize size) {
+        QList<QRect> others;
+        for (const QMdiSubWindow* other : area_.subWindowList()) {
+            if (other != &frame && !other->isHidden())
+                others << other->geometry();
+        }
+        const QRect room = kit::RoomWithin(*area_.viewport());
+        return FindFreePlace(size, room, board_.geometry(), LargestBoardRect(board_), others);
+    };
     frame.ensurePolished();
-    QRect room = area_.viewport()->rect();
-    // At start-up the window manager may not yet have given a maximised frame its size.
-    if (const QWidget& mainWindow = *area_.window(); mainWindow.isMaximized())
-        room.setSize(room.size() + (mainWindow.screen()->availableSize() - mainWindow.frameSize()).expandedTo({0, 0}));
-    const QSize size =
-        frame.sizeHint().expandedTo({FirstWidth, 0}).boundedTo(room.size()).expandedTo(frame.minimumSizeHint());
-    frame.setGeometry({FindFreePlace(size, room, board_.geometry(), LargestBoardRect(board_), others), size});
+    const QSize room = kit::RoomWithin(*area_.viewport()).size();
+    const QSize size = frame.sizeHint().expandedTo({FirstWidth, 0}).boundedTo(room).expandedTo(frame.minimumSizeHint());
+    frame.setGeometry({findPlace(size), size});
+    kit::TFramePlacement::Of(window).FindPlace = findPlace;
 
     window.Storage->SetIniFileName(settingsFile_);
     window.show();

@@ -48,14 +48,15 @@ QList<std::pair<QChar, QImage>> KnownSquares(int size) {
 
 }  // namespace
 
-TBoardOnScreen::TBoardOnScreen(QImage screen) : screen_(std::move(screen)) {
+TBoardOnScreen::TBoardOnScreen(QImage screen, int scale) : screen_(std::move(screen)) {
     for (int y = 0; y < screen_.height(); ++y) {
         for (int x = 0, run = 0; x < screen_.width(); ++x) {
             if (screen_.pixel(x, y) == BorderColor) {
                 ++run;
-            } else if (const int length = std::exchange(run, 0); length >= ShortestBorder) {
-                corner_ = QPoint(x - length + BorderWidth, y + BorderWidth);
-                squareSize_ = (length - 2 * BorderWidth) / 8;
+            } else if (const int length = std::exchange(run, 0); length >= ShortestBorder * scale) {
+                const int border = BorderWidth * scale;
+                corner_ = QPoint(x - length + border, y + border);
+                squareSize_ = (length - 2 * border) / 8;
                 return;
             }
         }

@@ -7,10 +7,13 @@
 
 class TBoardOnScreen {
 public:
-    explicit TBoardOnScreen(QImage screen);
+    // The scale factor of the program that shows the board.
+    explicit TBoardOnScreen(QImage screen, int scale = 1);
 
     // 0 when there is no board.
     int SquareSize() const { return squareSize_; }
+    // The top left corner of the squares.
+    QPoint Corner() const { return corner_; }
     // These two take white to be at the bottom.
     QPoint Middle(const QString& square) const;
     // The 32 digits of a position string, with "?" for a square that shows something else.

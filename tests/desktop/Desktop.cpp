@@ -38,7 +38,7 @@ void WaitUntil(const QString& what, const std::function<bool()>& condition) {
     }
 }
 
-TDesktop::TDesktop() {
+TDesktop::TDesktop(QSize screen) {
     // Nothing of the developer's own desktop: neither its theme nor its sound server nor its notification area.
     environment_.insert("PATH", qEnvironmentVariable("PATH"));
     environment_.insert("HOME", home_.path());
@@ -48,8 +48,9 @@ TDesktop::TDesktop() {
     environment_.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 
     // The server finds a free display and names it once it takes clients. A cursor would be in its pictures.
-    QProcess& server = Start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x800x24", "-dpi", "96", "-noreset",
-                                      "-nocursor", "-nolisten", "tcp", "-fbdir", home_.path()});
+    const QString size = QString("%1x%2x24").arg(screen.width()).arg(screen.height());
+    QProcess& server = Start("Xvfb", {"-displayfd", "1", "-screen", "0", size, "-dpi", "96", "-noreset", "-nocursor",
+                                      "-nolisten", "tcp", "-fbdir", home_.path()});
     WaitUntil("the display is there", [&] { return server.canReadLine(); });
     environment_.insert("DISPLAY", ':' + QString(server.readLine().trimmed()));
 
@@ -74,9 +75,14 @@ void TDesktop::Prepare(QProcess& process) const {
     process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
 }
 
-QProcess& TDesktop::Start(const QString& program, const QStringList& arguments, const QString& folder) {
+QProcess& TDesktop::Start(const QString& program, const QStringList& arguments, const QString& folder,
+                          const QStringList& environment) {
     QProcess& process = processes_.emplace_back();
     Prepare(process);
+    QProcessEnvironment variables = environment_;
+    for (const QString& entry : environment)
+        variables.insert(entry.section('=', 0, 0), entry.section('=', 1));
+    process.setProcessEnvironment(variables);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.setWorkingDirectory(folder);
     process.start(program, arguments);

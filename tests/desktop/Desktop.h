@@ -19,11 +19,13 @@ struct TWindow {
 
 class TDesktop {
 public:
-    TDesktop();
+    explicit TDesktop(QSize screen = {1280, 800});
     // Ends all that it has started. After a failure it leaves a picture of the screen in the build folder.
     ~TDesktop();
 
-    QProcess& Start(const QString& program, const QStringList& arguments = {}, const QString& folder = {});
+    // The environment has "NAME=value" entries to add to the desktop's own.
+    QProcess& Start(const QString& program, const QStringList& arguments = {}, const QString& folder = {},
+                    const QStringList& environment = {});
     // Waits for the end of the program and gives what it has printed.
     QString Run(const QString& program, const QStringList& arguments) const;
     void StartNotificationArea();

@@ -5,6 +5,7 @@
 #include "desktop/Program.h"
 #include "platform/core/Files.h"
 #include "platform/core/IniFile.h"
+#include "platform/ui/Color.h"
 
 namespace {
 
@@ -14,8 +15,18 @@ class Placement : public testing::Test {
 protected:
     static constexpr int Reopenings = 10;
 
+    explicit Placement(QSize screen = {1280, 800}) : desktop(screen) {}
+
     QString Setting(const QString& section, const QString& key) const {
         return TIniFile(program.File("morvandel.ini")).ReadString(section, key, {});
+    }
+
+    // A stored "left,top,right,bottom".
+    QRect StoredRect(const QString& section, const QString& key) const {
+        const QStringList edges = Setting(section, key).split(',');
+        return edges.size() == 4 ? QRect(QPoint(edges[0].toInt(), edges[1].toInt()),
+                                         QPoint(edges[2].toInt() - 1, edges[3].toInt() - 1))
+                                 : QRect();
     }
 
     TWindow OpenTimeDialog() {
@@ -87,6 +98,86 @@ TEST_F(Placement, TheMainWindowOpensWhereItWasLeftAtEveryStart) {
         ASSERT_EQ(program.Exit(), 0);
         EXPECT_EQ(Setting("TMainForm", "NormPos"), stored) << "start " << start;
     }
+}
+
+// The board's place counts from just below the menu bar, so that at a first start the board stands right under the
+// tool bar. The rows of the background between them tell.
+TEST_F(Placement, TheBoardStandsBelowTheToolBarAndItsStoredPlaceCountsFromThere) {
+    const auto stripAboveBoard = [&] {
+        const QImage screen = desktop.Screen();
+        const QPoint corner = program.Board().Corner();
+        const QRgb background = clMedGray.ToQColor().rgb();
+        int y = corner.y() - 1;
+        while (y > 0 && screen.pixel(corner.x(), y) != background && corner.y() - y < 40)
+            --y;
+        int strip = 0;
+        for (; y > 0 && screen.pixel(corner.x(), y) == background; --y)
+            ++strip;
+        return strip;
+    };
+    program.Start();
+    const int firstStrip = stripAboveBoard();
+    EXPECT_LT(firstStrip, 8);
+    const QPoint firstCorner = program.Board().Corner();
+    ASSERT_EQ(program.Exit(), 0);
+    EXPECT_EQ(Setting("TMainForm", "Board_Left"), "8");
+    EXPECT_EQ(Setting("TMainForm", "Board_Top"), "40");
+
+    TIniFile settings(program.File("morvandel.ini"));
+    settings.WriteInteger("TMainForm", "Board_Left", 108);
+    settings.WriteInteger("TMainForm", "Board_Top", 140);
+    settings.UpdateFile();
+    program.Start();
+    EXPECT_EQ(program.Board().Corner(), firstCorner + QPoint(100, 100));
+    EXPECT_EQ(stripAboveBoard(), firstStrip + 100);
+    EXPECT_EQ(program.Exit(), 0);
+}
+
+// Twice the scale factor halves the screen for the program's windows.
+class PlacementOnASmallScreen : public Placement {
+protected:
+    PlacementOnASmallScreen() : Placement({1366, 768}) {}
+};
+
+// What a session at scale 1 left: a main window that is taller than the screen is at scale 2, and windows inside it
+// that lie far beyond what the halved screen can show.
+TEST_F(PlacementOnASmallScreen, AtTwiceTheScaleEveryWindowIsInReachAndTheScaleOnePlacementsStay) {
+    const struct {
+        const char* section;
+        const char* normPos;
+    } windows[] = {
+        {"TMoveForm", "300,0,492,428"},      {"TTimeForm", "1100,10,1292,71"},   {"THasheForm", "1100,400,1292,622"},
+        {"TAccountForm", "700,500,892,621"}, {"TInfoForm", "1000,200,1293,363"},
+    };
+    QString text = "[TMainForm]\r\nShowCmd=3\r\nNormPos(1366x768)=100,60,1200,700\r\nNormPos=100,60,1200,700\r\n";
+    for (const char* action : {"Move", "Time", "Hashe", "Account", "Info"})
+        text += QString("actWindow%1_Checked=True\r\n").arg(action);
+    for (const auto& [section, normPos] : windows)
+        text += QString("[%1]\r\nNormPos(1366x768)=%2\r\nNormPos=%2\r\n").arg(section, normPos);
+    ReplaceFile(program.File("morvandel.ini"), text.toLatin1());
+
+    program.Start({"QT_SCALE_FACTOR=2"});
+    const QRect screen(0, 0, 1366, 768);
+    EXPECT_TRUE(screen.contains(program.MainWindow().Rect)) << testing::PrintToString(program.MainWindow().Rect);
+    // In the units of the program's layout, less a menu bar, a tool bar and a status bar.
+    const QSize client = program.MainWindow().Rect.size() / 2;
+    const QRect area(0, 0, client.width(), client.height() - 60);
+    ASSERT_EQ(program.Exit(), 0);
+
+    const QRect mainWindow = StoredRect("TMainForm", "NormPos(683x384)");
+    EXPECT_TRUE(mainWindow.isValid() && mainWindow.width() <= 683 && mainWindow.height() <= 384)
+        << testing::PrintToString(mainWindow);
+    for (const auto& [section, normPos] : windows) {
+        const QRect rect = StoredRect(section, "NormPos(683x384)");
+        const QRect titleBar(rect.topLeft(), QSize(rect.width(), 16));
+        EXPECT_TRUE(area.contains(titleBar)) << section << ' ' << testing::PrintToString(rect);
+        EXPECT_EQ(Setting(section, "NormPos(1366x768)"), QString(normPos)) << section;
+    }
+
+    program.Start();
+    ASSERT_EQ(program.Exit(), 0);
+    for (const auto& [section, normPos] : windows)
+        EXPECT_EQ(Setting(section, "NormPos(1366x768)"), QString(normPos)) << section;
 }
 
 }  // namespace

@@ -44,8 +44,10 @@ void TProgram::Install() const {
     desktop_.Run(CMAKE_PROGRAM, {"--install", BUILD_DIR, "--prefix", folder_.path()});
 }
 
-void TProgram::Start() {
-    process_ = &desktop_.Start(File("morvandel"), {}, folder_.path());
+void TProgram::Start(const QStringList& environment) {
+    const QString scale = environment.filter(QRegularExpression("^QT_SCALE_FACTOR=")).value(0).section('=', 1);
+    scale_ = scale.isEmpty() ? 1 : scale.toInt();
+    process_ = &desktop_.Start(File("morvandel"), {}, folder_.path(), environment);
     WaitUntil("the main window opens", [&] {
         mainWindow_ = VisibleWindows().value(0);
         return !mainWindow_.Id.isEmpty();

@@ -17,8 +17,8 @@ public:
 
     // Once more, over what is there.
     void Install() const;
-    // Returns when the main window has the keyboard and shows a board.
-    void Start();
+    // Returns when the main window has the keyboard and shows a board. The environment is as for TDesktop::Start.
+    void Start(const QStringList& environment = {});
     // By the exit command. Gives the exit status, or -1 after a crash.
     int Exit();
 
@@ -31,7 +31,7 @@ public:
     // Clicks its way through the menus.
     void Choose(TActionId action) const;
 
-    TBoardOnScreen Board() const { return TBoardOnScreen(desktop_.Screen()); }
+    TBoardOnScreen Board() const { return TBoardOnScreen(desktop_.Screen(), scale_); }
     // Drags a move such as "c3-d4".
     void Play(const QString& move) const;
     // Waits for the squares to match a regular expression, and gives them.
@@ -47,4 +47,5 @@ private:
     QTemporaryDir folder_;
     QProcess* process_ = nullptr;
     TWindow mainWindow_;
+    int scale_ = 1;
 };

@@ -24,17 +24,22 @@ QList<QRect> Screens() {
     return rooms;
 }
 
-// The area may not have its size yet: the desktop maximises the main window only some time after it is shown.
+}  // namespace
+
 QRect RoomWithin(const QWidget& area) {
     const QWidget& window = *area.window();
     const QSize screen = window.screen()->availableSize();
     if (!area.isVisible())
         return {QPoint(), screen};
-    const QSize growth = window.isMaximized() ? (screen - window.size()).expandedTo({0, 0}) : QSize(0, 0);
-    return {QPoint(), area.size() + growth};
+    if (!window.isMaximized())
+        return area.rect();
+    // A window that was larger than the screen shrinks as much as a smaller one grows. Until the desktop has put its
+    // frame around the window, the frame is reckoned to be a title bar.
+    QSize frame = window.frameSize();
+    if (window.frameGeometry() == window.geometry())
+        frame.rheight() += window.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    return {QPoint(), (area.size() + screen - frame).expandedTo({0, 0})};
 }
-
-}  // namespace
 
 QRect KeepInReach(QRect rect, const QList<QRect>& rooms, int titleAbove) {
     QRect all;
@@ -98,8 +103,17 @@ void TFramePlacement::SetRecord(const TPlacementRecord& record) {
     QRect rect = record.normalRect;
     if (rect.height() <= 0)
         rect.setHeight(frame_.height());
-    frame_.setGeometry(Reachable(rect));
+    QRect reachable = Reachable(rect);
+    if (FindPlace && reachable.topLeft() != rect.topLeft())
+        reachable.moveTopLeft(FindPlace(reachable.size()));
+    frame_.setGeometry(reachable);
     frame_.setWindowState(state);
+}
+
+void TFramePlacement::FitSize() {
+    const TPlacementRecord record = Record();
+    if (Reachable(record.normalRect).size() != record.normalRect.size())
+        SetRecord(record);
 }
 
 void TFramePlacement::SetState(Qt::WindowState state) {

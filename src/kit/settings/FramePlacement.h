@@ -1,6 +1,8 @@
 // Where a form's frame stands in each of its states, for a window of its own and for a child window alike.
 #pragma once
 
+#include <functional>
+
 #include <QObject>
 #include <QRect>
 
@@ -33,8 +35,13 @@ public:
     TPlacementRecord Record() const;
     // A rectangle that the user could not reach is moved to where they can.
     void SetRecord(const TPlacementRecord& record);
+    // A form designed larger than the room that it finds shrinks to fit; one that fits stays where it is.
+    void FitSize();
     void SetMaxPosition(QPoint position) { record_.maxPosition = position; }
     void SetState(Qt::WindowState state);
+
+    // Gives a place to a rectangle that is out of reach. Without it the rectangle is moved only as far as it must.
+    std::function<QPoint(QSize)> FindPlace;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -49,6 +56,10 @@ private:
     QWidget& frame_;
     TPlacementRecord record_;
 };
+
+// The part of the area that its windows can be seen in. The area may not have its size yet: the desktop maximises the
+// main window only some time after it is shown.
+QRect RoomWithin(const QWidget& area);
 
 // The rectangle as it is when enough of its top edge lies in one of the rooms to grab it by; otherwise moved into the
 // first room. It is never larger than all the rooms together.

@@ -29,15 +29,16 @@ QString ProgramName() {
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
 }
 
+// Placements are kept in the units in which the program lays out its windows, and so are the screen's size and pixels
+// per inch that they go with. A scale factor that doubles the screen's pixels halves its size in these units: what a
+// session at one scale stores must not stand in for the placements of another.
 int PixelsPerInch() {
-    const QScreen& screen = *QGuiApplication::primaryScreen();
-    return qRound(screen.logicalDotsPerInch() * screen.devicePixelRatio());
+    return qRound(QGuiApplication::primaryScreen()->logicalDotsPerInch());
 }
 
 QString AtThisResolution(const QString& key) {
-    const QScreen& screen = *QGuiApplication::primaryScreen();
-    const QSize pixels = screen.size() * screen.devicePixelRatio();
-    return key + QString("(%1x%2)").arg(pixels.width()).arg(pixels.height());
+    const QSize size = QGuiApplication::primaryScreen()->size();
+    return key + QString("(%1x%2)").arg(size.width()).arg(size.height());
 }
 
 void WritePoints(TCustomIniFile* ini, const QString& section, const QString& key, QPoint first, QPoint second) {
@@ -80,8 +81,10 @@ void ReadPosition(TForm& form, const TCustomIniFile* ini, const QString& section
     QPoint farCorner = FarCorner(record.normalRect);
     const bool hasNormal = ReadPoints(ini, section, NormPosKey, corner, farCorner);
     if ((!hasMinMax && !hasNormal) ||
-        IniReadInteger(ini, section, PixelsPerInchKey, PixelsPerInch()) != PixelsPerInch())
+        IniReadInteger(ini, section, PixelsPerInchKey, PixelsPerInch()) != PixelsPerInch()) {
+        frame.FitSize();
         return;
+    }
 
     const QSize storedSize(farCorner.x() - corner.x(), farCorner.y() - corner.y());
     record.normalRect = QRect(corner, form.IsSizeable() ? storedSize : record.normalRect.size());

@@ -165,6 +165,34 @@ TEST_F(FormPlacement, NoStoredRectanglePutsAWindowOutOfReach) {
     }
 }
 
+TEST_F(FormPlacement, WithoutAStoredRectangleAFormLargerThanTheScreenShrinksToFit) {
+    const QSize screenSize = screen.availableSize();
+    TSampleForm form(fileName);
+    form.Frame()->setGeometry({QPoint(), screenSize + QSize(100, 100)});
+    form.show();
+    EXPECT_EQ(form.size().boundedTo(screenSize), form.size());
+}
+
+TEST_F(FormPlacement, AChildWindowOutOfReachGoesWhereItsOwnerFindsPlaceAndOneInReachStays) {
+    QMdiArea area;
+    area.resize(400, 300);
+    area.show();
+    const QRect inReach(100, 120, 200, 100);
+    for (const auto& [stored, expected] :
+         {std::pair{QRect(5000, 120, 200, 100), QRect(30, 40, 200, 100)}, std::pair{inReach, inReach}}) {
+        Store(QString("NormPos=%1,%2,%3,%4")
+                  .arg(stored.left())
+                  .arg(stored.top())
+                  .arg(stored.right() + 1)
+                  .arg(stored.bottom() + 1));
+        auto* child = new TSampleForm(fileName, area);
+        TFramePlacement::Of(*child).FindPlace = [](QSize) { return QPoint(30, 40); };
+        child->show();
+        EXPECT_EQ(child->Frame()->geometry(), expected);
+        delete child->Frame();
+    }
+}
+
 TEST(KeepInReach, LeavesAloneWhatCanBeGrabbedOnAnyScreen) {
     const QList<QRect> screens{{0, 0, 1000, 800}, {1000, 400, 1000, 800}};
     for (const QRect rect : {QRect(1500, 500, 300, 200), QRect(-250, 770, 300, 200), QRect(500, 500, 1400, 200)})
