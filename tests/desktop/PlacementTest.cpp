@@ -155,6 +155,11 @@ TEST_F(PlacementOnASmallScreen, AtTwiceTheScaleEveryWindowIsInReachAndTheScaleOn
     for (const auto& [section, normPos] : windows)
         text += QString("[%1]\r\nNormPos(1366x768)=%2\r\nNormPos=%2\r\n").arg(section, normPos);
     ReplaceFile(program.File("morvandel.ini"), text.toLatin1());
+    const auto expectScaleOnePlacements = [&] {
+        EXPECT_EQ(Setting("TMainForm", "NormPos(1366x768)"), "100,60,1200,700");
+        for (const auto& [section, normPos] : windows)
+            EXPECT_EQ(Setting(section, "NormPos(1366x768)"), QString(normPos)) << section;
+    };
 
     program.Start({"QT_SCALE_FACTOR=2"});
     const QRect screen(0, 0, 1366, 768);
@@ -171,13 +176,12 @@ TEST_F(PlacementOnASmallScreen, AtTwiceTheScaleEveryWindowIsInReachAndTheScaleOn
         const QRect rect = StoredRect(section, "NormPos(683x384)");
         const QRect titleBar(rect.topLeft(), QSize(rect.width(), 16));
         EXPECT_TRUE(area.contains(titleBar)) << section << ' ' << testing::PrintToString(rect);
-        EXPECT_EQ(Setting(section, "NormPos(1366x768)"), QString(normPos)) << section;
     }
+    expectScaleOnePlacements();
 
     program.Start();
     ASSERT_EQ(program.Exit(), 0);
-    for (const auto& [section, normPos] : windows)
-        EXPECT_EQ(Setting(section, "NormPos(1366x768)"), QString(normPos)) << section;
+    expectScaleOnePlacements();
 }
 
 }  // namespace
