@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 
 #include "grid/DataGrid.h"
 #include "platform/data/DataSet.h"
@@ -125,4 +126,13 @@ void MakeGridDialog(TForm& form, grid::TDataGrid& grid) {
         const auto dropRefused = qScopeGuard([&] { grid.DataSet()->Cancel(); });
         grid.DataSet()->CheckBrowseMode();
     });
+}
+
+void KeepOnScreen(QWidget& window) {
+    if (QLayout* layout = window.layout())
+        layout->activate();
+    const QRect room = window.screen()->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    if (frame.bottom() > room.bottom())
+        window.move(frame.left(), qMax(room.top(), room.bottom() + 1 - frame.height()));
 }

@@ -56,7 +56,9 @@ void TSaveDebutForm::CreateLayout() {
     pnlDebut->setSpacing(8);
     AddLabelled(*pnlDebut, 0, 0, "Дебют", cbDebutName);
     pnlDebut->addWidget(btnAnalise, 0, 2);
-    pnlDebut->setColumnStretch(1, 1);
+    pnlDebut->addWidget(pbFillDebut, 0, 3);
+    pnlDebut->setColumnStretch(1, 3);
+    pnlDebut->setColumnStretch(3, 2);
 
     auto* group = new QGroupBox("  Анализ  ");
     (new QVBoxLayout(group))->addWidget(dbgDebut);
@@ -70,8 +72,7 @@ void TSaveDebutForm::CreateLayout() {
     auto* pnlButton = new QHBoxLayout;
     layout->addLayout(pnlButton);
     pnlButton->setContentsMargins(Margin, Margin, Margin, Margin);
-    pnlButton->setSpacing(Margin);
-    pnlButton->addWidget(pbFillDebut, 1);
+    pnlButton->addStretch(1);
     pnlButton->addWidget(CreateOkCancelButtons());
 }
 
@@ -90,6 +91,8 @@ void TSaveDebutForm::btnAnaliseClick() {
     btnAnalise->setMinimumWidth(btnAnalise->width());
     btnAnalise->setText(show ? HideAnalysis : ShowAnalysis);
     pnlAnalise->setVisible(show);
+    if (show)
+        KeepOnScreen(*this);
 }
 
 void TSaveDebutForm::FormClose() {

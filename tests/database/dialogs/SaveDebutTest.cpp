@@ -1,4 +1,6 @@
+#include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include "database/dialogs/DialogsFixture.h"
@@ -40,6 +42,25 @@ TEST_F(SaveDebutDialog, SavesTheLineWithItsMarksAlsoAtASecondTry) {
     });
     form.ShowModal();
     EXPECT_THAT(Book(), ElementsAre("c3-d4|1|9", "d6-c5|3|9"));
+}
+
+// Opened low on a small screen, its OK and Cancel would go below the edge.
+TEST_F(SaveDebutDialog, GrowingItMovesUpAsFarAsItMustToStayOnTheScreen) {
+    dialogs.Expect<TSaveDebutForm>(mrCancel, [&](TSaveDebutForm&) {
+        EXPECT_EQ(form.pbFillDebut->geometry().center().y(), form.cbDebutName->geometry().center().y());
+        const QRect room = form.screen()->availableGeometry();
+        for (const int top : {room.bottom() - form.frameGeometry().height(), room.top() + 40}) {
+            form.move(room.left() + 10, top);
+            user::Click(*form.btnAnalise);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return form.pnlAnalise->isVisible(); }));
+            const QRect grown = form.frameGeometry();
+            EXPECT_TRUE(room.contains(grown)) << "at " << top;
+            EXPECT_EQ(grown.top(), qMin(top, room.bottom() + 1 - grown.height()));
+            EXPECT_EQ(grown.left(), room.left() + 10);
+            user::Click(*form.btnAnalise);
+        }
+    });
+    form.ShowModal();
 }
 
 TEST_F(SaveDebutDialog, WithoutAnOpeningOnlyYesSaves) {
