@@ -30,8 +30,6 @@ TOpenGameForm::TOpenGameForm(QWidget* owner, TDataSource& dsLoadGame)
                  {"Дата", "DATE_TIME", 2, 4, 1}};
     for (const auto& [label, field, row, column, span] : edits) {
         auto* edit = new TDBEdit;
-        // Nothing is written back to the file.
-        edit->SetReadOnly(true);
         edit->Bind(&dsLoadGame, field);
         AddLabelled(*details, row, column, label, edit, span);
     }
@@ -40,6 +38,7 @@ TOpenGameForm::TOpenGameForm(QWidget* owner, TDataSource& dsLoadGame)
 
     connect(this, &TForm::OnShow, DataGrid1, qOverload<>(&QWidget::setFocus));
     connect(this, &TForm::OnActivate, this, &TOpenGameForm::FormActivate);
+    connect(this, &TForm::OnClose, this, [this] { EndEdit(*this, *DataGrid1->DataSet()); });
     Loaded();
 }
 
