@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QLineEdit>
@@ -138,7 +139,8 @@ void TRandomUser::ChooseFile(QFileDialog& dialog) {
     QStringList names = {"games.pvx", "games.pvx", "games.pvx", "Мои партии.pvx", "plain", "nowhere/games.pvx"};
     if (dialog.acceptMode() == QFileDialog::AcceptOpen)
         names << "morvandel.mdb";
-    dialog.selectNameFilter(random_.OneOf(dialog.nameFilters()));
+    const auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
+    dialog.selectNameFilter(types->itemText(random_.Below(types->count())));
     dialog.findChild<QLineEdit*>("fileNameEdit")->setText(folder_.filePath(random_.OneOf(names)));
     QDialog& closable = dialog;
     random_.OneIn(5) ? closable.reject() : closable.accept();

@@ -1,6 +1,7 @@
 #include "support/Dialogs.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QScopeGuard>
@@ -17,7 +18,8 @@ TDialogs::~TDialogs() {
 
 void TDialogs::ExpectFile(const QString& fileName, int filter) {
     Expect<QFileDialog>([=](QFileDialog& dialog) {
-        dialog.selectNameFilter(dialog.nameFilters().at(filter));
+        // As the user reads it, which may differ from what the dialog keeps.
+        dialog.selectNameFilter(dialog.findChild<QComboBox*>("fileTypeCombo")->itemText(filter));
         dialog.findChild<QLineEdit*>("fileNameEdit")->setText(fileName);
         QDialog& closable = dialog;
         fileName.isEmpty() ? closable.reject() : closable.accept();

@@ -14,12 +14,7 @@ using testing::ElementsAre;
 
 class GameFile : public TStoreFixture {
 protected:
-    GameFile() {
-        games.AddFields({{"EVENT", ftInteger}, {"DATE_TIME", ftDateTime}});
-        for (const char* name : {"WHITE", "BLACK", "TOURNAMENT", "PLACE", "TOUR", "RESULT"})
-            games.AddField({name, ftString, 100});
-        games.Open();
-    }
+    GameFile() { OpenGameList(games); }
 
     int Append(const TPlayedLine& line, const TGameFileHeader& header = {}) {
         Write(line.Rows());

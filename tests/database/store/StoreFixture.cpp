@@ -15,6 +15,13 @@ TPlayedLine LineOf(const QString& moves) {
     return line;
 }
 
+void OpenGameList(kit::TKitMemoryData& games) {
+    games.AddFields({{"EVENT", ftInteger}, {"DATE_TIME", ftDateTime}});
+    for (const char* name : {"WHITE", "BLACK", "TOURNAMENT", "PLACE", "TOUR", "RESULT"})
+        games.AddField({name, ftString, 100});
+    games.Open();
+}
+
 TStoreFixture::TStoreFixture() {
     journal.AddField({"MOVE_NUM", ftInteger});
     for (const QString side : {"WHITE", "BLACK"}) {

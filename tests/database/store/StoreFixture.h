@@ -14,6 +14,8 @@
 // "W: A1, KC3  B: H8"
 TPosition SetUpPosition(const char* pieces, TSide side);
 TPlayedLine LineOf(const QString& moves);
+// Opens it with the fields of the list of a game file's games.
+void OpenGameList(kit::TKitMemoryData& games);
 
 // White to move has two captures, both written e5:h2.
 inline constexpr const char* TwinCaptures = "000000003000002033000003000000001";
