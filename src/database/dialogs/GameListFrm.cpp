@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QToolBar>
 
 #include "database/dialogs/DialogParts.h"
 #include "database/store/DMBoardFrm.h"
@@ -90,7 +91,7 @@ void TGameListForm::CreateLayout() {
     layout->addLayout(body, 1);
     body->setContentsMargins(12, 10, 12, 12);
     body->setSpacing(10);
-    body->addLayout(CreateToolBar());
+    body->addLayout(CreateToolBars());
     body->addWidget(dbgGameList, 1);
     pnlDetails_->setLayout(CreateDetails());
     body->addWidget(pnlDetails_);
@@ -104,18 +105,33 @@ void TGameListForm::CreateLayout() {
     buttons->addWidget(CreateOkCancelButtons(), 1);
 }
 
-QLayout* TGameListForm::CreateToolBar() {
-    auto* bar = new QGridLayout;
-    bar->setHorizontalSpacing(8);
-    bar->addWidget(dbnGame, 0, 0);
-    AddLabelled(*bar, 0, 1, "    Дебют", cbDebutName);
-    AddLabelled(*bar, 0, 3, "Категории", cbCategoryName);
-    AddLabelled(*bar, 0, 5, "Сортировка", cbSort);
-    bar->setColumnStretch(2, 3);
-    bar->setColumnStretch(4, 2);
-    for (TNameComboBox* box : {cbDebutName, cbCategoryName})
+QLayout* TGameListForm::CreateToolBars() {
+    const auto labelled = [](QToolBar& bar, const QString& text, QComboBox* box) {
+        auto* label = new QLabel(text);
+        label->setIndent(12);
+        label->setContentsMargins(0, 0, 8, 0);
+        label->setBuddy(box);
+        bar.addWidget(label);
+        bar.addWidget(box);
+    };
+    auto* ToolBar1 = new QToolBar;
+    ToolBar1->setObjectName("ToolBar1");
+    ToolBar1->addWidget(dbnGame);
+    labelled(*ToolBar1, "    Дебют", cbDebutName);
+    labelled(*ToolBar1, "Категории", cbCategoryName);
+    for (TNameComboBox* box : {cbDebutName, cbCategoryName}) {
         box->setMinimumContentsLength(10);
-    return bar;
+        box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+    auto* ToolBar2 = new QToolBar;
+    ToolBar2->setObjectName("ToolBar2");
+    labelled(*ToolBar2, "Сортировка", cbSort);
+
+    auto* bars = new QHBoxLayout;
+    bars->setSpacing(8);
+    bars->addWidget(ToolBar1, 1);
+    bars->addWidget(ToolBar2);
+    return bars;
 }
 
 QLayout* TGameListForm::CreateDetails() {

@@ -38,7 +38,7 @@ public:
 
 private:
     void CreateLayout();
-    QLayout* CreateToolBar();
+    QLayout* CreateToolBars();
     QLayout* CreateDetails();
 
     void FormActivate();
