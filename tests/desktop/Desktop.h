@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QSize>
 #include <QTemporaryDir>
 
 // Returns as soon as the condition holds. It gives up only after so long that a busy machine cannot be the reason.

@@ -184,4 +184,32 @@ TEST_F(PlacementOnASmallScreen, AtTwiceTheScaleEveryWindowIsInReachAndTheScaleOn
     expectScaleOnePlacements();
 }
 
+// A dialog that grows, opened low on a small screen, would put its OK and Cancel below the edge.
+TEST(SmallScreen, ADialogThatGrowsMovesUpAsFarAsItMustToStayOnIt) {
+    const QSize screen(1366, 768);
+    TDesktop desktop(screen);
+    TProgram program(desktop);
+    program.Start();
+    program.Choose(actGameSaveDebut);
+    const TWindow small = program.AwaitDialog("Сохранить дебют");
+    const QPoint low(300, screen.height() - small.Rect.height() - 20);
+    desktop.Run("xdotool", {"windowmove", small.Id, QString::number(low.x()), QString::number(low.y())});
+    WaitUntil("the dialog has moved", [&] { return desktop.ActiveWindow().Rect.top() > small.Rect.top(); });
+
+    // From the opening's name to "Анализ >>".
+    desktop.Keys({"Tab", "space"});
+    TWindow grown;
+    WaitUntil("the dialog has grown", [&] {
+        grown = desktop.ActiveWindow();
+        return grown.Id == small.Id && grown.Rect.height() >= small.Rect.height() + 350;
+    });
+    EXPECT_LT(grown.Rect.bottom(), screen.height());
+    // Its frame's lower edge may be a few pixels high.
+    EXPECT_GT(grown.Rect.bottom(), screen.height() - 10);
+    EXPECT_GT(grown.Rect.top(), 0);
+    desktop.Keys({"Escape"});
+    program.AwaitMainWindow();
+    EXPECT_EQ(program.Exit(), 0);
+}
+
 }  // namespace
