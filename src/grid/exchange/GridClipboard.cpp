@@ -55,8 +55,7 @@ bool ClipboardHasGridData() {
 }
 
 void CopyGridSelection(TCustomDataGrid& grid, bool all) {
-    if (SelectionKind(grid, all) == gstNon)
-        return;
+    // With nothing selected the formats are empty, and still replace what the clipboard held.
     auto contents = std::make_unique<QMimeData>();
     const auto put = [&](const QString& format, TDataGridExport&& exporter, bool zeroEnded) {
         QBuffer stream;

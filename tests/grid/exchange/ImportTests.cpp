@@ -312,6 +312,15 @@ TEST_F(SqlImport, SelectedRecordsStayMarkedWhenAPasteReversesThem) {
 
 TEST_F(Import, TheClipboardHoldsFourFormatsWithTheDesktopsPlainText) {
     QClipboard& clipboard = *QGuiApplication::clipboard();
+    // Copying nothing still replaces what the clipboard held.
+    clipboard.setText("old");
+    CopyGridSelection(grid, false);
+    EXPECT_EQ(clipboard.text(), "");
+    EXPECT_EQ(clipboard.mimeData()->data("Csv"), QByteArray(1, '\0'));
+    EXPECT_EQ(clipboard.mimeData()->data("Rich Text Format"), QByteArray(1, '\0'));
+    EXPECT_TRUE(clipboard.mimeData()->hasFormat("VCLDBIF"));
+    EXPECT_EQ(clipboard.mimeData()->data("VCLDBIF"), "");
+
     clipboard.setText("Müller\t7\nЯ\t8\r\n");
     PasteToGrid(grid, false);
     SelectRectangle(0, 1, 1, 2);
