@@ -13,8 +13,8 @@ namespace grid {
 TCustomDataGrid::TCustomDataGrid(QWidget* parent) : TRecordGrid(parent), input_(std::make_unique<TGridInput>(*this)) {
     horzScrollBar_.SetTracking(false);
     vertScrollBar_.SetTracking(false);
-    connect(&sumList_, &TDataGridSumList::OnRecalcAll, this, &TCustomDataGrid::OnSumListRecalcAll);
-    connect(&sumList_, &TDataGridSumList::SumListChanged, this, [this] {
+    connect(&sumList_, &TDataGridSumList::RecalcAllStarted, this, &TCustomDataGrid::OnSumListRecalcAll);
+    connect(&sumList_, &TDataGridSumList::Changed, this, [this] {
         InvalidateFooters();
         if (sumList_.VirtualRecords() && !sumList_.Calculating())
             UpdateScrollBar();

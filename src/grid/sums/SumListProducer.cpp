@@ -20,6 +20,8 @@ void TDBSumListProducer::Assign(const TDBSumListProducer& source) {
     SetDataSet(&source == this ? DataSet() : nullptr);
     sums_.Assign(source.sums_);
     SetDataSet(source.dataSet_);
+    OnRecalcAll = source.OnRecalcAll;
+    SumListChanged = source.SumListChanged;
 }
 
 void TDBSumListProducer::Loaded() {
@@ -53,19 +55,19 @@ void TDBSumListProducer::RecalcAll() {
     {
         const QScopedValueRollback calculating(calculating_, true);
         ClearSumValues();
-        emit OnRecalcAll();
+        FireRecalcAll();
         if (!externalRecalc_ && (NumbersRecords() || std::ranges::any_of(sums_.Items(), &TDBSum::TakesPart)))
             PassOverRecords();
         lastFilter_ = dataSet_->Filter();
         lastFiltered_ = dataSet_->Filtered();
     }
-    emit SumListChanged();
+    FireSumListChanged();
 }
 
 void TDBSumListProducer::ClearSumValues() {
     for (const auto& sum : sums_.Items())
         sum->ClearValues();
-    emit SumListChanged();
+    FireSumListChanged();
 }
 
 bool TDBSumListProducer::IsSequenced() const {
@@ -82,7 +84,7 @@ int TDBSumListProducer::RecordCount() const {
 
 int TDBSumListProducer::RecNo() const {
     if (NumbersRecords())
-        return numbers_.FindBookmarkIndex(dataSet_->Bookmark()) + 1;
+        return FindBookmarkIndex(dataSet_->Bookmark()) + 1;
     return dataSet_ ? dataSet_->RecNo() : 0;
 }
 
@@ -96,17 +98,36 @@ void TDBSumListProducer::SetRecNo(int number) {
 void TDBSumListProducer::Reconnect() {
     if (loading_)
         return;
-    const bool wasHooked = hooks_ != nullptr;
-    hooks_.reset();
-    if (wasHooked)
-        ForgetRecords();
+    if (hooks_) {
+        UnhookDataSetEvents();
+        ClearSumValues();
+    }
     if (active_ && dataSet_) {
         HookDataSetEvents();
         RecalcAll();
     }
 }
 
+void TDBSumListProducer::FireRecalcAll() {
+    emit RecalcAllStarted();
+    if (OnRecalcAll)
+        OnRecalcAll();
+}
+
+void TDBSumListProducer::FireSumListChanged() {
+    emit Changed();
+    if (SumListChanged)
+        SumListChanged();
+}
+
+void TDBSumListProducer::UnhookDataSetEvents() {
+    hooks_.reset();
+    numbers_.Clear();
+}
+
 void TDBSumListProducer::HookDataSetEvents() {
+    if (hooks_ || !dataSet_)
+        return;
     hooks_ = std::make_unique<QObject>();
     QObject* hooks = hooks_.get();
     connect(dataSet_, &TDataSet::Changed, hooks,
@@ -181,7 +202,7 @@ void TDBSumListProducer::ExchangeRecord(bool withCurrent) {
     numbers_.Remove(oldRecord_);
     if (withCurrent && NumbersRecords())
         numbers_.Insert(*dataSet_, dataSet_->Bookmark());
-    emit SumListChanged();
+    FireSumListChanged();
 }
 
 }  // namespace grid

@@ -2,6 +2,7 @@
 // edit, insertion and deletion. It can also number the records of a data set that cannot do so itself.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QObject>
@@ -21,7 +22,7 @@ public:
     explicit TDBSumListProducer(QObject* owner = nullptr);
     ~TDBSumListProducer() override;
 
-    // Takes Active, ExternalRecalc, the totals and the data set.
+    // Takes Active, ExternalRecalc, the totals, the data set and the two events.
     void Assign(const TDBSumListProducer& source);
 
     // Between these two calls properties are only stored: nothing is watched or computed.
@@ -41,8 +42,8 @@ public:
     const TDBSumCollection& SumCollection() const { return sums_; }
 
     // A pass over the data set leaves it on its first record.
-    void RecalcAll();
-    void ClearSumValues();
+    virtual void RecalcAll();
+    virtual void ClearSumValues();
     bool Calculating() const { return calculating_; }
 
     // Whether the records can be numbered: by the data set itself, or else through the virtual records.
@@ -52,14 +53,27 @@ public:
     int RecNo() const;
     void SetRecNo(int number);
 
+    // The events, which Assign carries over to another producer. OnRecalcAll comes when the totals have been cleared
+    // and the pass is about to begin.
+    std::function<void()> OnRecalcAll;
+    std::function<void()> SumListChanged;
+
 signals:
-    // The totals have been cleared, and the pass is about to begin.
-    void OnRecalcAll();
-    void SumListChanged();
+    // The same two, for the owner, who hears of them whatever handlers are set.
+    void RecalcAllStarted();
+    void Changed();
+
+protected:
+    // From 0; -1 when the record is not listed.
+    virtual int FindBookmarkIndex(const TBookmark& bookmark) const { return numbers_.FindBookmarkIndex(bookmark); }
+    // Also forgets the records' bookmarks.
+    virtual void UnhookDataSetEvents();
+    virtual void HookDataSetEvents();
 
 private:
     void Reconnect();
-    void HookDataSetEvents();
+    void FireRecalcAll();
+    void FireSumListChanged();
     bool NumbersRecords() const;
     void PassOverRecords();
 

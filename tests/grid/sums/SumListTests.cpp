@@ -47,7 +47,7 @@ public:
             SumCollection().Add(operation, "amount");
         SumCollection().Add(goCount);
         SetDataSet(&dataSet);
-        connect(this, &TTotals::OnRecalcAll, [this] { ++Passes; });
+        OnRecalcAll = [this] { ++Passes; };
     }
 
     std::vector<double> Values() const {
@@ -196,12 +196,24 @@ TEST(SumList, WorksOnlyWhileActiveAndLoaded) {
 TEST(SumList, LeavesAnExternalRecalculationToItsHandler) {
     TAmounts table({1, 2});
     TTotals totals(table);
-    QObject::connect(&totals, &TTotals::OnRecalcAll, [&] { totals.SumCollection()[0].SetSumValue(9 * CurrencyScale); });
+    totals.OnRecalcAll = [&] { totals.SumCollection()[0].SetSumValue(9 * CurrencyScale); };
     table.Last();
     totals.SetExternalRecalc(true);
     EXPECT_EQ(table.RecNo(), 2);
     table.Store(3);
     EXPECT_EQ(totals.Values().front(), 10);
+}
+
+TEST(SumList, AnAssignedProducerTakesTheEventsAlong) {
+    TAmounts table({1, 2});
+    QStringList heard;
+    TDBSumListProducer source;
+    source.OnRecalcAll = [&] { heard += "recalc"; };
+    source.SumListChanged = [&] { heard += "changed"; };
+    TDBSumListProducer copy;
+    copy.Assign(source);
+    copy.SetDataSet(&table);
+    EXPECT_THAT(heard, ElementsAre("changed", "recalc", "changed"));
 }
 
 TEST(SumList, RecoversFromAMissingField) {
