@@ -290,14 +290,31 @@ void TDataGridInplaceEdit::ButtonDown(int index, bool topButton, bool& autoRepea
     // Each handler may change the columns or close the editor, so nothing is held across one.
     if (const TGridEditButton* button = ExtraButton(index); button && button->OnDown)
         button->OnDown(&control, topButton, autoRepeat, handled);
-    bool menuShown = false;
     if (const TGridEditButton* button = ExtraButton(index); !handled && button && button->DropdownMenu()) {
-        menuShown = button->DropdownMenu()->DropDown(control, dmpBottom);
+        TPopupMenu* menu = button->DropdownMenu();
+        const bool shown = menu->DropDown(control, dmpBottom);
         control.CancelMode();
+        if (shown) {
+            // The menu does not hold up this press as a modal one would: the press goes on when the menu is closed.
+            const TGridCoord cell{grid_.Col(), grid_.Row()};
+            connect(
+                menu, &QMenu::aboutToHide, this,
+                [this, index, topButton, cell] {
+                    bool autoRepeat = false;
+                    if (TGridCoord{grid_.Col(), grid_.Row()} == cell)
+                        FinishButtonDown(index, topButton, autoRepeat, false);
+                },
+                Qt::SingleShotConnection);
+            return;
+        }
     }
-    if (const TColumn* column = grid_.SelectedColumn(); column && column->OnEditButtonDown)
-        column->OnEditButtonDown(&control, topButton, autoRepeat, handled);
-    if (!handled && !menuShown && isVisible())
+    FinishButtonDown(index, topButton, autoRepeat, handled);
+}
+
+void TDataGridInplaceEdit::FinishButtonDown(int index, bool topButton, bool& autoRepeat, bool handled) {
+    if (const TColumn* column = grid_.SelectedColumn(); column && column->OnEditButtonDown && index < buttons_->Count())
+        column->OnEditButtonDown(&buttons_->Control(index), topButton, autoRepeat, handled);
+    if (!handled && isVisible())
         EditButtonAction(!topButton);
 }
 

@@ -62,6 +62,8 @@ private:
     bool MayModify() const;
     TSplitText SplitText() const;
 
+    // What a press of a button does after the button's own handler and menu.
+    void FinishButtonDown(int index, bool topButton, bool& autoRepeat, bool handled);
     bool DoDropDownKeys(int key, Qt::KeyboardModifiers modifiers);
     bool DoShortCuts(const QKeySequence& keys);
     // For what a key or an input method has typed. False leaves it to ordinary editing.

@@ -357,6 +357,24 @@ TEST_F(CellEditor, ButtonsStandFromTheEdgeAndReachTheirHandlers) {
     EXPECT_EQ(Button().mapTo(&Editor(), QPoint()).x(), 0);
 }
 
+TEST_F(CellEditor, AfterAButtonsMenuThePressStepsUnlessAHandlerTookIt) {
+    TColumn& column = Use("YEAR");
+    column.SetButtonStyle(cbsUpDown);
+    TPopupMenu menu;
+    menu.addAction("item");
+    column.EditButtons().Add().SetDropdownMenu(&menu);
+    Edit();
+    for (const auto& [taken, year] : {std::pair(true, "1990"), std::pair(false, "1991")}) {
+        column.OnEditButtonDown = [taken](QObject*, bool, bool&, bool& handled) { handled = taken; };
+        ::user::Press(Button(1));
+        EXPECT_TRUE(menu.isVisible());
+        EXPECT_EQ(Editor().Text(), "1990");
+        menu.close();
+        ::user::Release(Button(1));
+        EXPECT_EQ(Editor().Text(), year);
+    }
+}
+
 TEST_F(CellEditor, InATallRowUpAndDownMoveTheCaretBeforeTheyLeaveTheCell) {
     Use("NAME");
     grid.SetRowLines(3);
