@@ -60,9 +60,10 @@ TEST_F(ColumnValues, AKeyColumnShowsTheTextOrImageAtItsKeysPosition) {
 TEST_F(ColumnValues, ACheckBoxOnTextGoesByTheKeyList) {
     TColumn& column = Only("NAME");
     column.SetCheckboxes(true);
-    column.SetKeyList({"Y;да;1", "N;нет;0"});
-    const std::pair<QVariant, TCheckBoxState> cases[] = {
-        {"y", cbChecked}, {"ДА", cbChecked}, {"0", cbUnchecked}, {"x", cbGrayed}, {{}, cbGrayed}};
+    column.SetKeyList({"Y;да;1", "N;нет; 0"});
+    const std::pair<QVariant, TCheckBoxState> cases[] = {{"y", cbChecked}, {"ДА", cbChecked}, {" 0", cbUnchecked},
+                                                         {"0", cbGrayed},  {"y ", cbGrayed},  {"x", cbGrayed},
+                                                         {{}, cbGrayed}};
     for (const auto& [value, state] : cases) {
         Put("NAME", value);
         EXPECT_EQ(column.GetCheckboxState(), state) << value.toString().toStdString();

@@ -16,10 +16,8 @@ constexpr QChar NameSeparator = u';';
 
 QStringList CheckValues(const TColumn& column, TCheckBoxState state) {
     const int line = state == cbChecked ? 0 : 1;
-    QStringList values = line < column.KeyList().size() ? column.KeyList()[line].split(NameSeparator) : QStringList();
-    for (QString& value : values)
-        value = value.trimmed();
-    return values;
+    // The names count as they are written, spaces and all.
+    return line < column.KeyList().size() ? column.KeyList()[line].split(NameSeparator) : QStringList();
 }
 
 // Wraps round at both ends; a text that is not in the list leads to its first or last item.
