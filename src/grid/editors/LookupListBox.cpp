@@ -167,13 +167,14 @@ void TDBLookupListBox::paintEvent(QPaintEvent*) {
 
 void TDBLookupListBox::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
-    const int page = std::max(RowCount() - 1, 1);
-    const int distance = key == Qt::Key_Up || key == Qt::Key_Left      ? -1
-                         : key == Qt::Key_Down || key == Qt::Key_Right ? 1
-                         : key == Qt::Key_PageUp                       ? -page
-                         : key == Qt::Key_PageDown                     ? page
-                                                                       : 0;
-    if (distance == 0 && key != Qt::Key_Home && key != Qt::Key_End) {
+    // A list of one row pages by nothing.
+    const int page = RowCount() - 1;
+    const std::optional<int> distance = key == Qt::Key_Up || key == Qt::Key_Left      ? std::optional(-1)
+                                        : key == Qt::Key_Down || key == Qt::Key_Right ? std::optional(1)
+                                        : key == Qt::Key_PageUp                       ? std::optional(-page)
+                                        : key == Qt::Key_PageDown                     ? std::optional(page)
+                                                                                      : std::nullopt;
+    if (!distance && key != Qt::Key_Home && key != Qt::Key_End) {
         const bool typed = event->text().size() == 1 && key != Qt::Key_Delete &&
                            !event->modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier);
         if (typed)
@@ -184,8 +185,8 @@ void TDBLookupListBox::keyPressEvent(QKeyEvent* event) {
     if (!CanModify())
         return;
     EndSearch();
-    if (distance != 0) {
-        MoveKeyBy(distance);
+    if (distance) {
+        MoveKeyBy(*distance);
         return;
     }
     key == Qt::Key_Home ? ListDataSet()->First() : ListDataSet()->Last();
@@ -193,6 +194,8 @@ void TDBLookupListBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void TDBLookupListBox::MoveKeyBy(int distance) {
+    if (distance == 0)
+        return;
     TDataSet& list = *ListDataSet();
     bool moved = false;
     if (!SpecRow().Selected() && FindKeyInList()) {

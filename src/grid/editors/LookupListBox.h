@@ -2,6 +2,8 @@
 // whole number of rows high.
 #pragma once
 
+#include <optional>
+
 #include <QTimer>
 
 #include "grid/editors/DropDownWindow.h"

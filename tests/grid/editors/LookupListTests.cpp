@@ -123,6 +123,23 @@ TEST_F(LookupList, KeysMoveTheChoiceThroughTheRecordsAndTheSpecialRow) {
     EXPECT_EQ(list.SelectedItem(), "Москва");
 }
 
+TEST_F(LookupList, PagesByOneRowLessThanItShows) {
+    const struct {
+        int rows;
+        std::vector<int> values;
+    } cases[] = {{4, {6, 3}}, {2, {4, 3}}, {1, {3, 3}}};
+    for (const auto& [rows, values] : cases) {
+        list.SetRowCount(rows);
+        list.SetKeyValue(3);
+        std::vector<int> reached;
+        for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageUp}) {
+            QTest::keyClick(&list, key);
+            reached.push_back(list.KeyValue().toInt());
+        }
+        EXPECT_EQ(reached, values) << rows;
+    }
+}
+
 TEST_F(LookupList, TypingFindsTheFirstRecordWithThatStartUntilAPause) {
     auto now = TTypedText::TClock::now();
     const auto type = [&](char16_t key, std::chrono::milliseconds after) {
