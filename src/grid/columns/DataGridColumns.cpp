@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "grid/DataGrid.h"
+#include "grid/GridRoutines.h"
 #include "grid/layout/ColumnFitter.h"
 
 namespace grid {
@@ -86,7 +87,7 @@ void TDataGridColumns::Clear() {
 
 void TDataGridColumns::Move(int from, int to) {
     if (!Holds(from) || !Holds(to))
-        throw EInvalidGridOperation("Grid index out of range");
+        RaiseGridError("Grid index out of range");
     const auto first = items_.begin();
     if (from < to)
         std::rotate(first + from, first + from + 1, first + to + 1);
