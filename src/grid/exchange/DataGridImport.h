@@ -35,6 +35,8 @@ public:
 
 protected:
     virtual void ReadPrefix() {}
+    // The load does not call it: each format ends with its last row.
+    virtual void ReadSuffix() {}
     // Not called once the input has ended.
     virtual void ReadDataRow(const TColumnsList& columns);
     // The column is null for a cell beyond the last one.

@@ -23,14 +23,14 @@ bool ClipboardHas(const QString& format) {
     return contents && contents->hasFormat(format);
 }
 
+}  // namespace
+
 void ClearSelectedCells(const TColumnsList& columns) {
     for (const TColumn* column : columns) {
         if (BeginWriting(*column))
             std::ranges::for_each(StoringFields(*column), &TField::Clear);
     }
 }
-
-}  // namespace
 
 void CopyStreamToClipboard(QMimeData& contents, const QString& format, QIODevice& stream) {
     stream.reset();

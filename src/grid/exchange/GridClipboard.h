@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "grid/DataGridTypes.h"
+
 class QIODevice;
 class QMimeData;
 
@@ -28,6 +30,8 @@ void CutGridSelection(TCustomDataGrid& grid, bool all);
 void PasteToGrid(TCustomDataGrid& grid, bool all);
 // Deletes the selected records, or empties the cells of a rectangle or of columns.
 void DeleteGridSelection(TCustomDataGrid& grid, bool all);
+// Empties the columns' cells of the current record, leaving out those that may not be modified.
+void ClearSelectedCells(const TColumnsList& columns);
 
 // Both answer yes without asking when the grid lacks dgConfirmDelete.
 bool ConfirmDelete(const TCustomDataGrid& grid, const QString& question);

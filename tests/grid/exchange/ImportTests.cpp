@@ -338,6 +338,19 @@ TEST_F(Import, TheClipboardHoldsFourFormatsWithTheDesktopsPlainText) {
     EXPECT_EQ(Table(), "M?ller: Я:8 c:3");
 }
 
+TEST_F(Import, ClearingCellsEmptiesTheKeyOfALookupAndLeavesWhatMayNotBeChanged) {
+    UseColumns({"NAME", "YEAR", "SCORE"});
+    Column(1).SetReadOnly(true);
+    games.Edit();
+    Field("SCORE_ID").SetValue(2);
+    games.Post();
+    ClearSelectedCells({&Column(0), &Column(1), &Column(2)});
+    games.Post();
+    EXPECT_TRUE(Field("NAME").IsNull());
+    EXPECT_EQ(Field("YEAR").AsInteger(), 1);
+    EXPECT_TRUE(Field("SCORE_ID").IsNull());
+}
+
 TEST_F(Import, DeletingAsksAsFitsTheSelection) {
     const struct {
         std::function<void()> select;
