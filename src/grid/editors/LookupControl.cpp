@@ -5,6 +5,7 @@
 
 #include <QScopedValueRollback>
 
+#include "grid/editors/ListPainting.h"
 #include "grid/editors/LookupKeys.h"
 
 namespace grid {
@@ -43,10 +44,7 @@ TDBLookupControl::TDBLookupControl(QWidget* parent)
       dataLink_(std::make_unique<TLookupCtrlDataLink>(*this)),
       listLink_(std::make_unique<TLookupCtrlListLink>(*this)) {
     connect(&font_, &TFont::OnChange, this, &TDBLookupControl::LookChanged);
-    connect(&specRow_, &TSpecRow::OnChanged, this, [this] {
-        LookChanged();
-        AfterKeyValueChange();
-    });
+    connect(&specRow_, &TSpecRow::OnChanged, this, &TDBLookupControl::SpecRowChange);
 }
 
 TDBLookupControl::~TDBLookupControl() = default;
@@ -112,6 +110,14 @@ void TDBLookupControl::HandleSearchKey(QChar key, TTypedText::TClock::time_point
     }
 }
 
+int TDBLookupControl::TextHeight() const {
+    return grid::TextHeight(font_);
+}
+
+int TDBLookupControl::SpecRowTextHeight() const {
+    return specRow_.Visible() ? grid::TextHeight(*specRow_.Font()) : 0;
+}
+
 TDataSet* TDBLookupControl::ListDataSet() const {
     // While its controls are disabled, a data set may close without the link hearing of it.
     TDataSet* dataSet = listLink_->DataSet();
@@ -146,6 +152,11 @@ void TDBLookupControl::ChooseSpecRow() {
 void TDBLookupControl::AfterKeyValueChange() {
     specRow_.SetSelected(specRow_.Visible() && (KeyValuesEqual(keyValue_, specRow_.Value()) ||
                                                 (!selecting_ && specRow_.ShowIfNotInKeyList() && !FindKeyInList())));
+}
+
+void TDBLookupControl::SpecRowChange() {
+    LookChanged();
+    AfterKeyValueChange();
 }
 
 void TDBLookupControl::ListLinkStateChanged() {

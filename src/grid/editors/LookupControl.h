@@ -47,9 +47,9 @@ public:
     TFont* Font() { return &font_; }
     const TFont* Font() const { return &font_; }
 
-    bool CanModify() const;
+    virtual bool CanModify() const;
     // Backspace and Escape end the search; a printable key chooses the first record that starts with what was typed.
-    void HandleSearchKey(QChar key, TTypedText::TClock::time_point now = TTypedText::TClock::now());
+    virtual void HandleSearchKey(QChar key, TTypedText::TClock::time_point now = TTypedText::TClock::now());
 
 signals:
     // The user has chosen a key.
@@ -66,10 +66,17 @@ protected:
     // Of the record that the list's fields show.
     QVariant ListKey() const { return ListDataSet()->FieldValues(keyField_); }
 
+    // Of the frame, above and below together.
+    virtual int BorderHeight() const { return 2 * frameWidth(); }
+    // Of a row in the control's font.
+    virtual int TextHeight() const;
+    // Of the special row; 0 while it is hidden.
+    virtual int SpecRowTextHeight() const;
+
     // Moves the list to the key's record.
-    bool FindKeyInList();
+    virtual bool FindKeyInList();
     // Writes the key to the data fields, or keeps it when there are none.
-    void ChooseKeyValue(const QVariant& key);
+    virtual void ChooseKeyValue(const QVariant& key);
     // Chooses the list's current record, leaving the list where it is.
     void ChooseCurrentRecord();
     void ChooseSpecRow();
@@ -77,6 +84,9 @@ protected:
     void EndSearch() { typedText_.Clear(); }
 
     virtual void AfterKeyValueChange();
+    virtual void SpecRowChange();
+    // The edited data set has been opened, closed or redefined.
+    virtual void DataLinkStateChanged();
     // The list has been opened, closed or redefined.
     virtual void ListLinkStateChanged();
     // The records in view have changed.
@@ -90,7 +100,6 @@ private:
 
     void CheckNotCircular() const;
     void CheckNotLookup() const;
-    void DataLinkStateChanged();
     void SetLookupField(TField* field);
     void TakeKeyFromRecord(const TField* changed);
 

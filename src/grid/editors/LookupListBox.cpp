@@ -40,7 +40,7 @@ void TDBLookupListBox::SetBorderStyle(TBorderStyle style) {
 void TDBLookupListBox::SetRowCount(int count) {
     ListLink().SetBufferCount(std::clamp(count, 1, MaxRowCount));
     setBaseSize(0, HeightFor(0));
-    setSizeIncrement(1, TextHeight(*Font()));
+    setSizeIncrement(1, TextHeight());
     resize(width(), HeightFor(RowCount()));
     updateGeometry();
     UpdateRows();
@@ -60,20 +60,16 @@ QSize TDBLookupListBox::minimumSizeHint() const {
 }
 
 int TDBLookupListBox::TitleHeight() const {
-    return showTitles_ ? TextHeight(*Font()) + 1 : 0;
-}
-
-int TDBLookupListBox::SpecRowHeight() const {
-    return SpecRow().Visible() ? TextHeight(*SpecRow().Font()) : 0;
+    return showTitles_ ? TextHeight() + 1 : 0;
 }
 
 int TDBLookupListBox::HeightFor(int rows) const {
-    return rows * TextHeight(*Font()) + 2 * frameWidth() + TitleHeight() + SpecRowHeight();
+    return rows * TextHeight() + BorderHeight() + TitleHeight() + SpecRowTextHeight();
 }
 
 void TDBLookupListBox::FitRowsToHeight() {
     if (height() != HeightFor(RowCount()))
-        SetRowCount((height() - HeightFor(0)) / TextHeight(*Font()));
+        SetRowCount((height() - HeightFor(0)) / TextHeight());
 }
 
 void TDBLookupListBox::AfterKeyValueChange() {
@@ -140,7 +136,7 @@ void TDBLookupListBox::paintEvent(QPaintEvent*) {
 
     QRect band(0, 0, viewport()->width(), 0);
     const auto draw = [&](const std::vector<TListCell>& cells, const TFont& font, TColor color, bool selected) {
-        band = QRect(0, band.bottom() + 1, band.width(), TextHeight(font));
+        band = QRect(0, band.bottom() + 1, band.width(), grid::TextHeight(font));
         DrawListRow(painter, band, cells, font, color, selected);
         if (selected && hasFocus())
             DrawFocusRect(painter, band);
@@ -215,10 +211,10 @@ void TDBLookupListBox::SelectRowAt(int y) {
     if (!CanModify())
         return;
     y -= TitleHeight();
-    if (SpecRow().Visible() && y >= 0 && y < SpecRowHeight()) {
+    if (SpecRow().Visible() && y >= 0 && y < SpecRowTextHeight()) {
         ChooseSpecRow();
     } else if (ListLink().RecordCount() > 0) {
-        const int row = std::clamp((y - SpecRowHeight()) / TextHeight(*Font()), 0, ListLink().RecordCount() - 1);
+        const int row = std::clamp((y - SpecRowTextHeight()) / TextHeight(), 0, ListLink().RecordCount() - 1);
         if (row != ListLink().ActiveRecord())
             ListDataSet()->MoveBy(row - ListLink().ActiveRecord());
         ChooseCurrentRecord();

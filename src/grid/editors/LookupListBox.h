@@ -63,7 +63,6 @@ protected:
 
 private:
     int TitleHeight() const;
-    int SpecRowHeight() const;
     int HeightFor(int rows) const;
     void FitRowsToHeight();
     std::vector<TListCell> Cells(const std::function<QString(const TField&, int column)>& text) const;
