@@ -60,8 +60,9 @@ grid::TDataGrid* CreateMovesGrid(TDataSource& source) {
                                                 {"BLACK_MOVE", 60, true},
                                                 {"BLACK_SCORE_NAME", 15, false, LeastMarkWidth}});
     grid->SetAllowedOperations(grid::alopUpdate);
+    // Typing a mark drops the list of marks.
     for (const int mark : {2, 4})
-        grid->Columns()[mark].SetAlwaysShowEditButton(true);
+        grid->Columns()[mark].SetAutoDropDown(true);
     return grid;
 }
 

@@ -5,6 +5,7 @@
 
 #include "database/store/StoreFixture.h"
 #include "grid/DataGrid.h"
+#include "grid/editors/DataGridInplaceEdit.h"
 #include "support/Dialogs.h"
 #include "support/MessageBoxes.h"
 #include "support/User.h"
@@ -40,6 +41,14 @@ protected:
         grid.setFocus();
         grid.SetSelectedIndex(dataCol);
         user::Type(text);
+    }
+
+    // The text of the grid's cell editor with the selected part in brackets, while the editor's list is dropped.
+    static QString TextWithList(const grid::TDataGrid& grid) {
+        const auto* editor = static_cast<const grid::TDataGridInplaceEdit*>(grid.InplaceEditor());
+        if (!editor || !editor->ActiveList() || !editor->ActiveList()->isVisible())
+            return "no list";
+        return editor->Text().insert(editor->SelStart() + editor->SelLength(), ']').insert(editor->SelStart(), '[');
     }
 
     void SetReadOnly(bool readOnly) { dm->dbMorvandel.ExecuteScript(QString("PRAGMA query_only = %1").arg(readOnly)); }

@@ -99,6 +99,27 @@ TEST_F(GameListDialog, OkPostsWhatIsBeingTypedAndCancelDropsIt) {
     EXPECT_THAT(Rows("SELECT TOURNAMENT, PLACE FROM GAME"), ElementsAre("Матч|", "Финал|", "Блиц|"));
 }
 
+TEST_F(GameListDialog, TypingTheStartOfAMarkDropsTheListOfMarksWhichTheKeysGoThrough) {
+    Show(mrCancel, [&] {
+        dialogs.Expect<TGameTextForm>([&](TGameTextForm& text) {
+            grid::TDataGrid& moves = *text.dbgText;
+            moves.setFocus();
+            moves.SetSelectedIndex(2);
+            user::Type(moves, "?");
+            EXPECT_EQ(TextWithList(moves), "?[?]");
+            user::Type(moves, "x");
+            EXPECT_EQ(TextWithList(moves), "?[?]");
+            user::Key(moves, Qt::Key_Down);
+            EXPECT_EQ(TextWithList(moves), "[?]");
+            user::Key(moves, Qt::Key_Return);
+            EXPECT_EQ(TextWithList(moves), "no list");
+            text.Close();
+        });
+        form.BitBtn3->click();
+    });
+    EXPECT_THAT(Rows("SELECT WHITE_MOVE FROM GAME_MOVES WHERE WHITE_SCORE_ID = -1"), ElementsAre("c3-d4"));
+}
+
 TEST_F(GameListDialog, MarksAndSourcesAreThoseOfTheCurrentGameAndGoWithIt) {
     Show(mrCancel, [&] {
         user::Click(*form.dbnGame->Button(nbNext));

@@ -31,6 +31,7 @@ TEST_F(SaveDebutDialog, SavesTheLineWithItsMarksAlsoAtASecondTry) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return form.size() == small + QSize(0, 350); }));
         EXPECT_EQ(form.btnAnalise->text(), "<< Назад");
         TypeInCell(*form.dbgDebut, 4, "!!");
+        EXPECT_EQ(TextWithList(*form.dbgDebut), "!![]");
         user::Click(*form.btnAnalise);
         EXPECT_TRUE(QTest::qWaitFor([&] { return form.size() == small; }));
 

@@ -64,6 +64,7 @@ TEST_F(SaveGameDialog, WhatIsTypedOnTheThreePagesGoesToAllThreePlaces) {
         more.edPage->setText("12");
         user::Click(*more.BitBtn7);
         TypeInCell(*form.Analise->DataGrid1, 4, "??");
+        EXPECT_EQ(TextWithList(*form.Analise->DataGrid1), "??[]");
         dialogs.ExpectFile(folder.filePath("игры"));
     });
     EXPECT_THAT(Rows("SELECT TOURNAMENT, PLACE, YEAR, TOUR, WHITE_PLAYER, BLACK_PLAYER, RESULT_ID, DEBUT_ID,"
@@ -158,6 +159,7 @@ TEST_F(SaveGameDialog, ASecondTryAfterAFailureStoresTheGameOnceWithWhatIsTypedTh
         Check(true, true, true);
         user::Click(*page.bbAnalise);
         TypeInCell(*form.Analise->DataGrid1, 2, "!!");
+        EXPECT_EQ(TextWithList(*form.Analise->DataGrid1), "!![]");
         dialogs.ExpectFile(folder.filePath("broken.pvx"));
         EXPECT_NE(Refusal(), "");
 
