@@ -36,8 +36,8 @@ void TRecordNumbers::Insert(TDataSet& dataSet, const TBookmark& bookmark) {
     bookmarks_.insert(place, bookmark);
 }
 
-void TRecordNumbers::Remove(const TBookmark& bookmark) {
-    if (const int index = FindBookmarkIndex(bookmark); index >= 0)
+void TRecordNumbers::RemoveAt(int index) {
+    if (index >= 0 && index < Count())
         bookmarks_.erase(bookmarks_.begin() + index);
 }
 

@@ -21,7 +21,8 @@ public:
     void Append(const TBookmark& bookmark) { bookmarks_.push_back(bookmark); }
     // Lists a record at its place in the data set's order.
     void Insert(TDataSet& dataSet, const TBookmark& bookmark);
-    void Remove(const TBookmark& bookmark);
+    // Nothing for an index outside the list.
+    void RemoveAt(int index);
 
 private:
     std::vector<TBookmark> bookmarks_;

@@ -199,7 +199,7 @@ void TDBSumListProducer::RememberRecord(const TBookmark& record) {
 void TDBSumListProducer::ExchangeRecord(bool withCurrent) {
     for (const auto& sum : sums_.Items())
         sum->Exchange(sum->OldValue(), withCurrent ? sum->ContributionOf(*dataSet_) : std::nullopt);
-    numbers_.Remove(oldRecord_);
+    numbers_.RemoveAt(FindBookmarkIndex(oldRecord_));
     if (withCurrent && NumbersRecords())
         numbers_.Insert(*dataSet_, dataSet_->Bookmark());
     FireSumListChanged();
