@@ -29,6 +29,21 @@ TEST(Animation, ALongCaptureStopsOnEachLandingThenSetsItsEntries) {
                                Step("g3", Empty, 100), Step("a1", WhiteMan, 50)}));
 }
 
+TEST(Animation, OnlyACaptureOfTwoOrMorePiecesStopsTwiceAsLong) {
+    // A single capture stops on its landing square too, before the captured piece goes.
+    const TMoveRecord single = FirstMove(PositionOf({{"a1", WhiteMan}, {"b2", BlackMan}}, TSide::White));
+    EXPECT_EQ(MoveSteps(single, 100),
+              (TAnimationSteps{Step("a1", WhiteMan, 100), Step("a1", Empty, 0), Step("c3", WhiteMan, 100),
+                               Step("c3", Empty, 0), Step("a1", Empty, 200), Step("c3", WhiteMan, 200),
+                               Step("b2", Empty, 200)}));
+    const TMoveRecord twice =
+        FirstMove(PositionOf({{"a1", WhiteMan}, {"b2", BlackMan}, {"d4", BlackMan}}, TSide::White));
+    EXPECT_EQ(MoveSteps(twice, 100),
+              (TAnimationSteps{Step("a1", WhiteMan, 200), Step("a1", Empty, 0), Step("c3", WhiteMan, 200),
+                               Step("c3", Empty, 0), Step("a1", Empty, 200), Step("e5", WhiteMan, 200),
+                               Step("b2", Empty, 200), Step("d4", Empty, 200)}));
+}
+
 TEST(Animation, AManIsCrownedOnArrival) {
     EXPECT_EQ(MoveSteps(FirstMove(PositionOf({{"a7", WhiteMan}}, TSide::White)), 100),
               (TAnimationSteps{Step("a7", WhiteMan, 100), Step("a7", Empty, 0), Step("a7", Empty, 200),

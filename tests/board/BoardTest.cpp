@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <QLabel>
 #include <QListWidget>
 #include <QMetaProperty>
+#include <QPainter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -11,6 +14,7 @@
 #include "platform/core/Exception.h"
 #include "platform/core/Files.h"
 #include "platform/core/Reflection.h"
+#include "platform/ui/Pictures.h"
 #include "platform/ui/grid/StringGrid.h"
 #include "support/MessageBoxes.h"
 
@@ -147,6 +151,70 @@ TEST_F(Board, TheChoiceDialogListsEveryMatchWithTheFirstSelected) {
     EXPECT_EQ(board.CurrentMove().Captured().size(), 1U);
 }
 
+TEST_F(Board, TheChoiceDialogShowsEveryPathAndBothButtonsWhole) {
+    board.LoadGame("", QString::fromStdString(TwinCaptures));
+    bool seen = false;
+    QTimer::singleShot(0, [&seen] {
+        QApplication::processEvents();
+        auto* form = qobject_cast<TChoiceMoveForm*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(form);
+        EXPECT_EQ(form->windowTitle(), "Выбор хода");
+        auto* label = form->findChild<QLabel*>("Label1");
+        auto* ok = form->findChild<QPushButton*>("BitBtn1");
+        auto* cancel = form->findChild<QPushButton*>("BitBtn2");
+        ASSERT_TRUE(label && ok && cancel);
+        EXPECT_EQ(label->text(), "Выберите ход:");
+        EXPECT_TRUE(label->font().bold() && label->font().underline());
+        EXPECT_EQ(form->DefaultButton(), ok);
+        EXPECT_EQ(form->CancelButton(), cancel);
+
+        // Top to bottom: the label, the list, the line, the buttons side by side; none covers another.
+        QFrame* line = nullptr;
+        for (QFrame* frame : form->findChildren<QFrame*>()) {
+            if (frame->frameShape() == QFrame::HLine) {
+                line = frame;
+            }
+        }
+        ASSERT_TRUE(line);
+        const auto place = [form](const QWidget* part) { return QRect(part->mapTo(form, QPoint()), part->size()); };
+        const QList<const QWidget*> parts = {label, form->ListBox, line, ok, cancel};
+        for (const QWidget* part : parts) {
+            EXPECT_TRUE(part->isVisible() && form->rect().contains(place(part))) << part->objectName().toStdString();
+            EXPECT_GE(part->width(), part->minimumSizeHint().width()) << part->objectName().toStdString();
+            EXPECT_GE(part->height(), part->minimumSizeHint().height()) << part->objectName().toStdString();
+            for (const QWidget* other : parts) {
+                EXPECT_TRUE(part == other || !place(part).intersects(place(other)))
+                    << part->objectName().toStdString() << " " << other->objectName().toStdString();
+            }
+        }
+        EXPECT_GE(label->width(), label->sizeHint().width());
+        EXPECT_LT(place(label).bottom(), place(form->ListBox).top());
+        EXPECT_LT(place(form->ListBox).bottom(), place(line).top());
+        EXPECT_LT(place(line).bottom(), place(ok).top());
+        EXPECT_LT(place(ok).right(), place(cancel).left());
+        for (QPushButton* button : {ok, cancel}) {
+            EXPECT_GE(button->width(), button->sizeHint().width());
+            EXPECT_FALSE(button->text().isEmpty());
+        }
+
+        const QRect view = form->ListBox->viewport()->rect();
+        const QFontMetrics metrics = form->ListBox->fontMetrics();
+        ASSERT_EQ(form->ListBox->count(), 2);
+        for (int row = 0; row < 2; ++row) {
+            const QListWidgetItem* item = form->ListBox->item(row);
+            const QRect shown = form->ListBox->visualItemRect(item);
+            EXPECT_TRUE(view.contains(shown)) << row;
+            EXPECT_GE(shown.width(), metrics.horizontalAdvance(item->text())) << row;
+        }
+        EXPECT_EQ(form->ListBox->item(0)->text(), "e5:c3:a5:c7:h2");
+        seen = true;
+        form->SetModalResult(mrCancel);
+    });
+    Drag("e5", "h2");
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(board.MadeCount(), 0);
+}
+
 TEST_F(Board, RefusesAMalformedStartAndKeepsItsGame) {
     Drag("c3", "d4");
     const QString position = board.GetPositionText();
@@ -193,6 +261,19 @@ TEST_F(Board, FillsTheAnalysisGridWhilePondering) {
 
 TEST_F(Board, TheCursorShowsWhatAClickWouldDo) {
     const auto special = [this] { return board.cursor().shape() == Qt::BitmapCursor; };
+    const auto shows = [this](const char* picture) {
+        const QCursor expected = SvgCursor(QString(":/board/cursors/%1.svg").arg(picture));
+        return board.cursor().pixmap().toImage() == expected.pixmap().toImage();
+    };
+    MoveMouse(Centre("c3"));
+    EXPECT_TRUE(shows("cross")) << "over a piece that can move";
+    QTest::mousePress(&board, Qt::LeftButton, {}, Centre("c3"));
+    EXPECT_TRUE(shows("hand")) << "the piece is taken";
+    QTest::mouseRelease(&board, Qt::LeftButton, {}, Centre("c3"));
+    QTest::mouseRelease(&board, Qt::LeftButton, {}, Centre("a1"));
+    MoveMouse(Centre("d4"));
+    ASSERT_FALSE(special()) << "over an empty square";
+
     MoveMouse(Centre("c3"));
     EXPECT_TRUE(special());
     board.SetStabCursor(true);
@@ -280,6 +361,47 @@ TEST_F(Board, DrawsDiscsWithoutPicturesAndReportsEachDarkSquare) {
     EXPECT_EQ(std::exchange(drawn, 0), 32);
     board.EmptyBoard();
     EXPECT_EQ(drawn, 3);
+}
+
+TEST_F(Board, LabelsTheFilesAboveAndBelowAndTheRanksOnBothSides) {
+    board.SetColor(clWhite);
+    board.Font()->SetColor(clBlack);
+    const QFont font = board.Font()->ToQFont();
+    const QFontMetrics metrics(font);
+    // The label as it must look at that place, on the margin's colour.
+    const auto label = [&](QChar text, QPoint topLeft) {
+        QImage expected(board.size(), QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        QPainter painter(&expected);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(topLeft + QPoint(0, metrics.ascent()), text);
+        painter.end();
+        return expected.copy({topLeft, QSize(metrics.horizontalAdvance(text), metrics.height())});
+    };
+    const int note = board.NoteWidth();
+    const int field = board.FieldLen();
+    const int farMargin = board.width() - note;
+    for (const bool invert : {false, true}) {
+        board.SetInvert(invert);
+        const QImage shown = board.grab().toImage();
+        const auto at = [&](QChar text, QPoint topLeft) {
+            return shown.copy({topLeft, QSize(metrics.horizontalAdvance(text), metrics.height())});
+        };
+        for (int i = 0; i < 8; ++i) {
+            const int middle = i * field + note + field / 2;
+            const QChar file(invert ? 'H' - i : 'A' + i);
+            const QChar rank(invert ? '1' + i : '8' - i);
+            const QPoint above(middle - metrics.horizontalAdvance(file) / 2, (note - metrics.height()) / 2);
+            const QPoint below(above.x(), note / 6 + farMargin);
+            const QPoint left((note - metrics.horizontalAdvance(rank)) / 2, middle - metrics.height() / 2);
+            const QPoint right(left.x() + farMargin, left.y());
+            EXPECT_EQ(at(file, above), label(file, above)) << invert << " above " << i;
+            EXPECT_EQ(at(file, below), label(file, below)) << invert << " below " << i;
+            EXPECT_EQ(at(rank, left), label(rank, left)) << invert << " left " << i;
+            EXPECT_EQ(at(rank, right), label(rank, right)) << invert << " right " << i;
+        }
+    }
 }
 
 TEST_F(Board, FieldColoursReplaceTheSquarePicturesOnly) {
