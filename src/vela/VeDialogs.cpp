@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 
@@ -130,6 +131,13 @@ void TMessageForm::AddButtons(TMessageButtons buttons, const std::vector<QRect>&
         if (id == Help)
             connect(button, &TvelaBitBtn::OnClick, this, [this] { ShowHelp(*this); });
     }
+}
+
+void TMessageForm::keyPressEvent(QKeyEvent* event) {
+    // Without a cancel button no result stands for Escape: the user must choose one of the buttons.
+    if (event->matches(QKeySequence::Cancel) && !CancelButton())
+        return event->accept();
+    TForm::keyPressEvent(event);
 }
 
 std::unique_ptr<TMessageForm> CreateMessageDialog(const QString& text, TMessageType type, TMessageButtons buttons,

@@ -36,6 +36,9 @@ class TMessageForm : public TForm {
 public:
     TMessageForm(const QString& text, TMessageType type, TMessageButtons buttons, const QString& checkText);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void AddButtons(TMessageButtons buttons, const std::vector<QRect>& places);
 };

@@ -55,22 +55,30 @@ TEST(MessageDialog, WrapsItsTextAndPutsTheButtonsFirstInTheTabOrder) {
 }
 
 TEST(MessageDialog, EnterAndEscapePressTheButtonsThatHaveThoseRoles) {
+    // mrNone: the key leaves the dialog open.
     const struct {
         TMessageButtons buttons;
         TModalResult enter, escape;
     } cases[] = {{OK, mrOk, mrOk},
                  {Yes | No, mrYes, mrNo},
                  {Yes | No | OK | Cancel, mrOk, mrCancel},
-                 {Abort | Retry | Ignore, mrRetry, mrCancel},
-                 {NoToAll | YesToAll, mrNoToAll, mrCancel}};
+                 {Abort | Retry | Ignore, mrRetry, mrNone},
+                 {NoToAll | YesToAll, mrNoToAll, mrNone}};
     TVelaMessages messages;
     for (const auto& [buttons, enter, escape] : cases) {
         for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
-            messages.Answer = [key](TForm& dialog) {
+            bool stayed = false;
+            messages.Answer = [key, &stayed](TForm& dialog) {
                 user::Open(dialog);
                 user::Key(key);
+                stayed = dialog.isVisible();
+                // Another button ends it, so that the result shows which one the key pressed.
+                if (stayed)
+                    dialog.SetModalResult(mrAll);
             };
-            EXPECT_EQ(MessageDlg("Text", TMessageType::Custom, buttons), key == Qt::Key_Return ? enter : escape);
+            const TModalResult result = MessageDlg("Text", TMessageType::Custom, buttons);
+            EXPECT_EQ(stayed ? mrNone : result, key == Qt::Key_Return ? enter : escape) << buttons.toInt() << key;
+            EXPECT_TRUE(!stayed || result == mrAll);
         }
     }
 }
