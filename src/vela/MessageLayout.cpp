@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "vela/VeDrawing.h"
+
 namespace vela {
 
 namespace {
@@ -13,8 +15,8 @@ constexpr int CheckBoxGap = 5;
 }  // namespace
 
 TMessageLayout LayOutMessage(const TMessageMeasures& measures) {
-    const auto across = [&](int units) { return qRound(units * measures.letter.width() / 4.0); };
-    const auto down = [&](int units) { return qRound(units * measures.letter.height() / 8.0); };
+    const auto across = [&](int units) { return Round(units * measures.letter.width() / 4.0); };
+    const auto down = [&](int units) { return Round(units * measures.letter.height() / 8.0); };
     const QSize margin(across(8), down(8));
     const QSize spacing(across(10), down(10));
     const int buttonSpacing = across(4);

@@ -1,5 +1,8 @@
-// The library's small drawing routines and its shared pictures.
+// The library's small numeric and drawing routines and its shared pictures.
 #pragma once
+
+#include <cmath>
+#include <utility>
 
 #include <QCursor>
 #include <QRect>
@@ -12,6 +15,19 @@ class QWidget;
 class TImageList;
 
 namespace vela {
+
+inline void Swap(int& a, int& b) {
+    std::swap(a, b);
+}
+
+inline int Max(int a, int b) {
+    return a > b ? a : b;
+}
+
+// To the nearest integer; halves go away from zero, so that 2.5 gives 3 and -2.5 gives -3.
+inline int Round(double value) {
+    return int(std::lround(value));
+}
 
 // The top of something of that height, or the left of something of that width, in the middle of the rectangle.
 int CenterVertically(const QRect& rect, int height);

@@ -6,6 +6,7 @@
 #include <QtPlugin>
 
 #include "platform/core/Exception.h"
+#include "vela/VeDrawing.h"
 
 Q_IMPORT_PLUGIN(TQuickBitmapFormat)
 
@@ -39,7 +40,7 @@ QRgb SamplePixel(const TPixelBuffer& buffer, double x, double y) {
         const auto at = [&](int column, int row) { return buffer.Pixel(column, row) >> shift & 0xFF; };
         const double sum = (2 - dx - dy) * at(left, top) + (1 - dx + dy) * at(left, bottom) +
                            (1 + dx - dy) * at(right, top) + (dx + dy) * at(right, bottom);
-        sample |= QRgb(std::lround(sum / 4)) << shift;
+        sample |= QRgb(Round(sum / 4)) << shift;
     }
     return sample;
 }

@@ -101,6 +101,17 @@ TEST(Texts, AreReplacedAndSplit) {
     EXPECT_THAT(pieces, ElementsAre("", "a", "", "b", ""));
 }
 
+TEST(SmallRoutines, RoundHalvesAwayFromZero) {
+    const std::pair<double, int> cases[] = {{0.5, 1},   {1.5, 2},  {2.5, 3},   {-0.5, -1},
+                                            {-2.5, -3}, {2.49, 2}, {-2.51, -3}};
+    for (const auto& [value, rounded] : cases)
+        EXPECT_EQ(Round(value), rounded) << value;
+    int a = 1, b = 2;
+    Swap(a, b);
+    EXPECT_EQ(std::pair(a, b), std::pair(2, 1));
+    EXPECT_EQ(Max(-3, -7), -3);
+}
+
 TEST(Pictures, AreAmongTheResources) {
     EXPECT_EQ(PointCursor().shape(), Qt::BitmapCursor);
     for (const int index : {0, 1})
