@@ -24,9 +24,16 @@ using TvelaButtonPaintEvent =
 
 class TvelaCustomButton : public QPushButton {
     Q_OBJECT
+    Q_PROPERTY(bool Cancel READ Cancel WRITE SetCancel)
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(QString ClickSound READ ClickSound WRITE SetClickSound)
     Q_PROPERTY(TColor Color READ Color WRITE SetColor)
+    Q_PROPERTY(bool Default READ Default WRITE SetDefault)
+    Q_PROPERTY(bool DrawFocus READ DrawFocus WRITE SetDrawFocus)
     Q_PROPERTY(TFont* Font READ Font)
+    Q_PROPERTY(int ImageIndex READ ImageIndex WRITE SetImageIndex)
+    Q_PROPERTY(TImageList* Images READ Images WRITE SetImages)
+    Q_PROPERTY(TvelaSound* Sound READ Sound WRITE SetSound)
 
 public:
     explicit TvelaCustomButton(QWidget* parent = nullptr);

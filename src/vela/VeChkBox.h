@@ -9,13 +9,15 @@
 
 namespace vela {
 
-enum TvelaCheckAlign { baTop, baCenter, baBottom };
-enum TvelaCheckBoxType { btCheckBox, btRadioButton };
-
 class TvelaCustomCheckBox : public QWidget {
     Q_OBJECT
 
 public:
+    enum TvelaCheckAlign { baTop, baCenter, baBottom };
+    Q_ENUM(TvelaCheckAlign)
+    enum TvelaCheckBoxType { btCheckBox, btRadioButton };
+    Q_ENUM(TvelaCheckBoxType)
+
     TCheckBoxState State() const { return state_; }
     // A radio button refuses cbGrayed; once checked, it unchecks the other radio buttons of its parent.
     void SetState(TCheckBoxState state);
@@ -89,13 +91,25 @@ private:
     bool ownFontActive_ = false;
 };
 
+using TvelaCheckAlign = TvelaCustomCheckBox::TvelaCheckAlign;
+using enum TvelaCustomCheckBox::TvelaCheckAlign;
+using TvelaCheckBoxType = TvelaCustomCheckBox::TvelaCheckBoxType;
+using enum TvelaCustomCheckBox::TvelaCheckBoxType;
+
 // The check box whose properties are found by name.
 class TvelaCheckBox : public TvelaCustomCheckBox {
     Q_OBJECT
+    Q_PROPERTY(TAlignments::TAlignment Alignment READ Alignment WRITE SetAlignment)
+    Q_PROPERTY(bool Alive READ Alive WRITE SetAlive)
+    Q_PROPERTY(bool AllowGrayed READ AllowGrayed WRITE SetAllowGrayed)
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
     Q_PROPERTY(bool Checked READ Checked WRITE SetChecked)
     Q_PROPERTY(TFont* Font READ Font)
     Q_PROPERTY(TFont* FontActive READ FontActive)
+    Q_PROPERTY(TCheckBoxStates::TCheckBoxState State READ State WRITE SetState)
+    Q_PROPERTY(TvelaCheckBoxType Style READ Style WRITE SetStyle)
+    Q_PROPERTY(TvelaCheckAlign VertAlign READ VertAlign WRITE SetVertAlign)
+    Q_PROPERTY(bool WordWrap READ WordWrap WRITE SetWordWrap)
 
 public:
     explicit TvelaCheckBox(QWidget* parent = nullptr) : TvelaCustomCheckBox(parent) {}

@@ -12,6 +12,8 @@ inline QString SoundsFolder = QStringLiteral("Sounds/");
 
 class TvelaSound : public QObject {
     Q_OBJECT
+    Q_PROPERTY(bool Async READ Async WRITE SetAsync)
+    Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
 
 public:
     using QObject::QObject;

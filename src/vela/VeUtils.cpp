@@ -1,10 +1,16 @@
 #include "vela/VeUtils.h"
 
 #include <algorithm>
+#include <type_traits>
 
+#include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 
 #include "platform/core/Reflection.h"
 #include "platform/ui/Form.h"
@@ -51,25 +57,143 @@ bool IsLoading(const QObject& component) {
     return form && form->IsLoading();
 }
 
-QMetaProperty FindPublishedProp(const QObject& object, const QString& name) {
-    const QMetaProperty property = FindProperty(object, name);
-    if (property.isValid() || name.compare("Caption", Qt::CaseInsensitive) != 0)
-        return property;
+struct TPublishedProp::TStandIn {
+    const QMetaObject& type;
+    const char* name;
+    QMetaType metaType;
+    QVariant (*read)(const QObject& object);
+    void (*write)(QObject& object, const QVariant& value);
+};
+
+namespace {
+
+template <class TControl>
+const TControl& As(const QObject& object) {
+    return static_cast<const TControl&>(object);
+}
+
+template <class TControl>
+TControl& As(QObject& object) {
+    return static_cast<TControl&>(object);
+}
+
+// Actions and widgets keep the short part as their tip and the long part for the status bar.
+template <class TControl>
+QVariant HintOf(const QObject& object) {
+    const TControl& control = As<TControl>(object);
+    const QString tip = control.toolTip();
+    return control.statusTip() == tip ? tip : tip + '|' + control.statusTip();
+}
+
+template <class TControl>
+void SetHint(QObject& object, const QVariant& value) {
+    const QString hint = value.toString();
+    As<TControl>(object).setToolTip(hint.section('|', 0, 0));
+    As<TControl>(object).setStatusTip(hint.section('|', -1));
+}
+
+template <class TList>
+QVariant ItemsOf(const QObject& object) {
+    const TList& list = As<TList>(object);
+    QStringList items;
+    for (int i = 0; i < list.count(); ++i) {
+        if constexpr (std::is_same_v<TList, QComboBox>)
+            items << list.itemText(i);
+        else
+            items << list.item(i)->text();
+    }
+    return items;
+}
+
+// The choice stays where it was, as far as the new items reach.
+template <class TList>
+void SetItems(QObject& object, const QVariant& value) {
+    TList& list = As<TList>(object);
+    const QStringList items = value.toStringList();
+    if constexpr (std::is_same_v<TList, QComboBox>) {
+        const int chosen = list.currentIndex();
+        list.clear();
+        list.addItems(items);
+        list.setCurrentIndex(std::min(chosen, int(items.size()) - 1));
+    } else {
+        const int chosen = list.currentRow();
+        list.clear();
+        list.addItems(items);
+        list.setCurrentRow(std::min(chosen, int(items.size()) - 1));
+    }
+}
+
+template <class TEdit>
+QVariant LinesOf(const QObject& object) {
+    const QString text = As<TEdit>(object).toPlainText();
+    return text.isEmpty() ? QStringList() : text.split('\n');
+}
+
+template <class TEdit>
+void SetLines(QObject& object, const QVariant& value) {
+    As<TEdit>(object).setPlainText(value.toStringList().join('\n'));
+}
+
+const QMetaType Text = QMetaType::fromType<QString>();
+const QMetaType Lines = QMetaType::fromType<QStringList>();
+
+// The more derived classes come first.
+const TPublishedProp::TStandIn StandIns[] = {
+    {QAction::staticMetaObject, "Hint", Text, HintOf<QAction>, SetHint<QAction>},
+    {QWidget::staticMetaObject, "Hint", Text, HintOf<QWidget>, SetHint<QWidget>},
+    {QComboBox::staticMetaObject, "Items", Lines, ItemsOf<QComboBox>, SetItems<QComboBox>},
+    {QListWidget::staticMetaObject, "Items", Lines, ItemsOf<QListWidget>, SetItems<QListWidget>},
+    {QPlainTextEdit::staticMetaObject, "Lines", Lines, LinesOf<QPlainTextEdit>, SetLines<QPlainTextEdit>},
+    {QTextEdit::staticMetaObject, "Lines", Lines, LinesOf<QTextEdit>, SetLines<QTextEdit>},
+};
+
+}  // namespace
+
+QString TPublishedProp::Name() const {
+    return standIn_ ? standIn_->name : property_.name();
+}
+
+QMetaType TPublishedProp::MetaType() const {
+    return standIn_ ? standIn_->metaType : property_.metaType();
+}
+
+QVariant TPublishedProp::Read(const QObject& object) const {
+    return standIn_ ? standIn_->read(object) : property_.read(&object);
+}
+
+bool TPublishedProp::Write(QObject& object, const QVariant& value) const {
+    if (!standIn_)
+        return property_.write(&object, value);
+    if (value.metaType() != standIn_->metaType)
+        return false;
+    standIn_->write(object, value);
+    return true;
+}
+
+TPublishedProp FindPublishedProp(const QObject& object, const QString& name) {
+    if (const QMetaProperty property = FindProperty(object, name); property.isValid())
+        return TPublishedProp(property);
+    for (const auto& standIn : StandIns) {
+        if (object.metaObject()->inherits(&standIn.type) && name.compare(standIn.name, Qt::CaseInsensitive) == 0)
+            return TPublishedProp(standIn);
+    }
+    if (name.compare("Caption", Qt::CaseInsensitive) != 0)
+        return {};
     const QMetaProperty text = FindProperty(object, u"text");
-    return text.isValid() ? text : FindProperty(object, u"title");
+    return TPublishedProp(text.isValid() ? text : FindProperty(object, u"title"));
 }
 
 bool SetStrPropByName(QObject& object, const QString& name, const QString& text) {
-    const QMetaProperty property = FindPublishedProp(object, name);
-    return property.typeId() == QMetaType::QString && property.write(&object, text);
+    const TPublishedProp property = FindPublishedProp(object, name);
+    return property.MetaType() == QMetaType::fromType<QString>() && property.Write(object, text);
 }
 
 bool SetObjectPropByName(QObject& object, const QString& name, const QVariant& value) {
-    const QMetaProperty property = FindPublishedProp(object, name);
+    const TPublishedProp property = FindPublishedProp(object, name);
     // Left to itself, Qt would turn a list of one item into a text.
-    const bool fits =
-        property.metaType() == value.metaType() || property.metaType().flags().testFlag(QMetaType::PointerToQObject);
-    return fits && property.write(&object, value);
+    const bool fits = property.IsValid() && (property.MetaType() == value.metaType() ||
+                                             property.MetaType().flags().testFlag(QMetaType::PointerToQObject));
+    return fits && property.Write(object, value);
 }
 
 }  // namespace vela

@@ -9,14 +9,32 @@
 
 namespace vela {
 
-enum TBitBtnKind { bkCustom, bkOK, bkCancel, bkHelp, bkYes, bkNo, bkClose, bkAbort, bkRetry, bkIgnore, bkAll };
-enum TvelaButtonType { btRectangle, btEllipse };
 using TvelaDropDownMenuPos = TDropDownMenuPos;
 
 class TvelaBitBtn : public TvelaCustomButton {
     Q_OBJECT
+    Q_PROPERTY(TColor BackColor READ BackColor WRITE SetBackColor)
+    Q_PROPERTY(TvelaButtonType BtnType READ BtnType WRITE SetBtnType)
+    Q_PROPERTY(TPopupMenu* DropDownMenu READ DropDownMenu WRITE SetDropDownMenu)
+    Q_PROPERTY(bool Down READ Down WRITE SetDown)
+    Q_PROPERTY(bool Flat READ Flat WRITE SetFlat)
+    Q_PROPERTY(QPixmap Glyph READ Glyph WRITE SetGlyph)
+    Q_PROPERTY(TBitBtnKind Kind READ Kind WRITE SetKind)
+    Q_PROPERTY(TButtonLooks::TButtonLayout Layout READ Layout WRITE SetLayout)
+    Q_PROPERTY(int Margin READ Margin WRITE SetMargin)
+    Q_PROPERTY(bool MarkDropDown READ MarkDropDown WRITE SetMarkDropDown)
+    Q_PROPERTY(TDropDownMenuPositions::TDropDownMenuPos MenuPosition READ MenuPosition WRITE SetMenuPosition)
+    Q_PROPERTY(int NumGlyphs READ NumGlyphs WRITE SetNumGlyphs)
+    Q_PROPERTY(bool ParentColor READ ParentColor WRITE SetParentColor)
+    Q_PROPERTY(int Spacing READ Spacing WRITE SetSpacing)
+    Q_PROPERTY(TButtonLooks::TButtonStyle Style READ Style WRITE SetStyle)
 
 public:
+    enum TBitBtnKind { bkCustom, bkOK, bkCancel, bkHelp, bkYes, bkNo, bkClose, bkAbort, bkRetry, bkIgnore, bkAll };
+    Q_ENUM(TBitBtnKind)
+    enum TvelaButtonType { btRectangle, btEllipse };
+    Q_ENUM(TvelaButtonType)
+
     explicit TvelaBitBtn(QWidget* parent = nullptr);
 
     // A standard kind sets the caption, the glyph, the modal result and the keys. It turns into bkCustom when any but
@@ -92,5 +110,10 @@ private:
     bool markDropDown_ = true;
     bool menuOpen_ = false;
 };
+
+using TBitBtnKind = TvelaBitBtn::TBitBtnKind;
+using enum TvelaBitBtn::TBitBtnKind;
+using TvelaButtonType = TvelaBitBtn::TvelaButtonType;
+using enum TvelaBitBtn::TvelaButtonType;
 
 }  // namespace vela

@@ -7,13 +7,18 @@
 
 namespace vela {
 
-// When the owner form has the texts written again.
-enum TvelaMultiLNGActivate { laNone, laOnFormCreate, laBeforeFormActivate, laAfterFormActivate };
-
 class TvelaMultiLNG : public QObject {
     Q_OBJECT
+    Q_PROPERTY(TvelaMultiLNGActivate Activate READ Activate WRITE SetActivate)
+    Q_PROPERTY(QString LangFile READ LangFile WRITE SetLangFile)
+    Q_PROPERTY(int LangID READ LangID WRITE SetLangID)
+    Q_PROPERTY(QString LangName READ LangName WRITE SetLangName)
 
 public:
+    // When the owner form has the texts written again.
+    enum TvelaMultiLNGActivate { laNone, laOnFormCreate, laBeforeFormActivate, laAfterFormActivate };
+    Q_ENUM(TvelaMultiLNGActivate)
+
     explicit TvelaMultiLNG(QObject* owner = nullptr);
 
     QString LangFile() const { return langFile_; }
@@ -46,5 +51,8 @@ private:
     TvelaMultiLNGActivate activate_ = laNone;
     QMetaObject::Connection ownerEvent_;
 };
+
+using TvelaMultiLNGActivate = TvelaMultiLNG::TvelaMultiLNGActivate;
+using enum TvelaMultiLNG::TvelaMultiLNGActivate;
 
 }  // namespace vela

@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <QAction>
+#include <QComboBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 
 #include "platform/core/CodePage.h"
 #include "platform/core/Exception.h"
 #include "platform/core/Files.h"
 #include "support/VelaMessages.h"
+#include "vela/VeChkBox.h"
 #include "vela/velaMultiLng.h"
 
 namespace {
@@ -47,6 +51,12 @@ QByteArray WholeFile() {
         Entry(0, 1, "Form.Label.Caption", "no\r\nlist\r\nhere"),
         Entry(0, 0, "Form.Label.margin", "7\r\n7\r\n7"),
         Entry(0, 1, "Form.Memo.Lines", "one||two\r\nраз||||три\r\n"),
+        Entry(0, 0, "Form.actMove.Hint", "Move|Make a move\r\nХод|Сделать ход\r\nZug"),
+        Entry(0, 0, "Form.Label.Hint", "Tip\r\nПодсказка\r\n"),
+        Entry(0, 1, "Form.Choice.Items", "a||b\r\nодин||два||три\r\nx"),
+        Entry(0, 1, "Form.Notes.Lines", "a\r\nпервая||вторая\r\n"),
+        Entry(0, 1, "Form.CHECK.Caption", "a\r\nb\r\nc"),
+        Entry(0, 0, "Form.CHECK.Caption", "Mark\r\nОтметка\r\nMarke"),
     };
     return Header() + Word(entries.size()) + Word(0) + entries.join();
 }
@@ -62,6 +72,13 @@ public:
 
 class Language : public testing::Test {
 protected:
+    template <class T>
+    T* Named(const char* name) {
+        auto* component = new T(&form);
+        component->setObjectName(name);
+        return component;
+    }
+
     Language() {
         form.setObjectName("Form");
         dialogLabel.setObjectName("Missing");
@@ -78,6 +95,10 @@ protected:
     QLabel dialogLabel{"old", &dialog};
     QLabel label{"old", &form};
     TMemo memo{&form};
+    QAction* action = Named<QAction>("actMove");
+    QComboBox* choice = Named<QComboBox>("Choice");
+    QPlainTextEdit* notes = Named<QPlainTextEdit>("Notes");
+    TvelaCheckBox* check = Named<TvelaCheckBox>("CHECK");
     TvelaMultiLNG lng{&form};
 };
 
@@ -113,7 +134,18 @@ TEST_F(Language, TranslatesWhatItFindsAndSkipsTheRest) {
     lng.SetLangID(1);
     EXPECT_EQ(label.text(), "Ход\r\nсейчас");
     EXPECT_THAT(memo.lines, ElementsAre("раз", "", "три"));
+    EXPECT_EQ(std::pair(action->toolTip(), action->statusTip()), std::pair(QString("Ход"), QString("Сделать ход")));
+    EXPECT_EQ(std::pair(label.toolTip(), label.statusTip()), std::pair(QString("Подсказка"), QString("Подсказка")));
+    EXPECT_EQ(choice->count(), 3);
+    EXPECT_EQ(choice->itemText(2), "три");
+    EXPECT_EQ(notes->toPlainText(), "первая\nвторая");
+    EXPECT_EQ(check->Caption(), "Отметка");
+    choice->setCurrentIndex(2);
     lng.SetLangID(2);
+    EXPECT_EQ(std::pair(action->toolTip(), action->statusTip()), std::pair(QString("Zug"), QString("Zug")));
+    EXPECT_EQ(choice->itemText(0), "x");
+    EXPECT_EQ(choice->currentIndex(), 0) << "the choice stays as far as the items reach";
+    EXPECT_EQ(notes->toPlainText(), "первая\nвторая") << "it has no third line";
     EXPECT_EQ(label.text(), "Zug");
     EXPECT_EQ(memo.lines.size(), 3) << "it has no third line";
     EXPECT_EQ(label.margin(), 0);

@@ -2,7 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
 #include <QTemporaryDir>
+#include <QTextEdit>
 
 #include "platform/ui/ImageList.h"
 #include "vela/IntegerList.h"
@@ -99,6 +103,33 @@ TEST(Texts, AreReplacedAndSplit) {
     for (const char* text : {"", "a..b.", "."})
         SplitToStrings(text, ".", &pieces);
     EXPECT_THAT(pieces, ElementsAre("", "a", "", "b", ""));
+}
+
+TEST(PublishedProps, StandForWhatQtsOwnControlsKeepElsewhere) {
+    QAction action;
+    QLabel label;
+    QListWidget list;
+    QTextEdit edit;
+    const struct {
+        QObject* object;
+        const char* name;
+        QVariant value;
+    } cases[] = {{&action, "HINT", "Short|Long"},
+                 {&label, "Hint", "Both"},
+                 {&label, "Caption", "Text"},
+                 {&list, "Items", QStringList{"a", "b"}},
+                 {&edit, "lines", QStringList{"a", "", "b"}}};
+    for (const auto& [object, name, value] : cases) {
+        const TPublishedProp property = FindPublishedProp(*object, name);
+        ASSERT_TRUE(property.IsValid()) << name;
+        EXPECT_TRUE(property.Write(*object, value)) << name;
+        EXPECT_EQ(property.Read(*object), value) << name;
+    }
+    EXPECT_EQ(std::pair(action.toolTip(), action.statusTip()), std::pair(QString("Short"), QString("Long")));
+    EXPECT_FALSE(SetStrPropByName(list, "Items", "a"));
+    EXPECT_FALSE(SetObjectPropByName(label, "Hint", QStringList{"a"}));
+    for (const auto& [object, name] : {std::pair<QObject*, const char*>{&label, "Items"}, {&action, "Lines"}})
+        EXPECT_FALSE(FindPublishedProp(*object, name).IsValid()) << name;
 }
 
 TEST(SmallRoutines, RoundHalvesAwayFromZero) {

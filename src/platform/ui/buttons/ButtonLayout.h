@@ -1,10 +1,24 @@
 // Where the glyph and the caption of an owner-drawn button stand.
 #pragma once
 
+#include <QObject>
 #include <QRect>
 
-enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
-enum TButtonStyle { bsAutoDetect, bsWin31, bsNew };
+// Known to the meta-object system, so that a button's layout and style are stored and found by their names.
+class TButtonLooks {
+    Q_GADGET
+
+public:
+    enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
+    Q_ENUM(TButtonLayout)
+    enum TButtonStyle { bsAutoDetect, bsWin31, bsNew };
+    Q_ENUM(TButtonStyle)
+};
+
+using TButtonLayout = TButtonLooks::TButtonLayout;
+using enum TButtonLooks::TButtonLayout;
+using TButtonStyle = TButtonLooks::TButtonStyle;
+using enum TButtonLooks::TButtonStyle;
 
 // As a margin it centres the contents; as a spacing it spreads them evenly.
 inline constexpr int AutomaticGap = -1;

@@ -6,7 +6,17 @@
 
 class QPainter;
 
-enum TDropDownMenuPos { dmpBottom, dmpRight };
+// Known to the meta-object system, so that the side is stored and found by its name.
+class TDropDownMenuPositions {
+    Q_GADGET
+
+public:
+    enum TDropDownMenuPos { dmpBottom, dmpRight };
+    Q_ENUM(TDropDownMenuPos)
+};
+
+using TDropDownMenuPos = TDropDownMenuPositions::TDropDownMenuPos;
+using enum TDropDownMenuPositions::TDropDownMenuPos;
 // The edge of the menu that stands at the point where it pops up.
 enum TPopupAlignment { paLeft, paRight, paCenter };
 
