@@ -82,7 +82,8 @@ template <class TControl>
 QVariant HintOf(const QObject& object) {
     const TControl& control = As<TControl>(object);
     const QString tip = control.toolTip();
-    return control.statusTip() == tip ? tip : tip + '|' + control.statusTip();
+    const QString status = control.statusTip();
+    return status.isEmpty() || status == tip ? tip : tip + '|' + status;
 }
 
 template <class TControl>
