@@ -135,17 +135,16 @@ void SetLines(QObject& object, const QVariant& value) {
     As<TEdit>(object).setPlainText(value.toStringList().join('\n'));
 }
 
-const QMetaType Text = QMetaType::fromType<QString>();
-const QMetaType Lines = QMetaType::fromType<QStringList>();
+const QMetaType StringType = QMetaType::fromType<QString>();
+const QMetaType ListType = QMetaType::fromType<QStringList>();
 
-// The more derived classes come first.
 const TPublishedProp::TStandIn StandIns[] = {
-    {QAction::staticMetaObject, "Hint", Text, HintOf<QAction>, SetHint<QAction>},
-    {QWidget::staticMetaObject, "Hint", Text, HintOf<QWidget>, SetHint<QWidget>},
-    {QComboBox::staticMetaObject, "Items", Lines, ItemsOf<QComboBox>, SetItems<QComboBox>},
-    {QListWidget::staticMetaObject, "Items", Lines, ItemsOf<QListWidget>, SetItems<QListWidget>},
-    {QPlainTextEdit::staticMetaObject, "Lines", Lines, LinesOf<QPlainTextEdit>, SetLines<QPlainTextEdit>},
-    {QTextEdit::staticMetaObject, "Lines", Lines, LinesOf<QTextEdit>, SetLines<QTextEdit>},
+    {QAction::staticMetaObject, "Hint", StringType, HintOf<QAction>, SetHint<QAction>},
+    {QWidget::staticMetaObject, "Hint", StringType, HintOf<QWidget>, SetHint<QWidget>},
+    {QComboBox::staticMetaObject, "Items", ListType, ItemsOf<QComboBox>, SetItems<QComboBox>},
+    {QListWidget::staticMetaObject, "Items", ListType, ItemsOf<QListWidget>, SetItems<QListWidget>},
+    {QPlainTextEdit::staticMetaObject, "Lines", ListType, LinesOf<QPlainTextEdit>, SetLines<QPlainTextEdit>},
+    {QTextEdit::staticMetaObject, "Lines", ListType, LinesOf<QTextEdit>, SetLines<QTextEdit>},
 };
 
 }  // namespace
@@ -159,13 +158,15 @@ QMetaType TPublishedProp::MetaType() const {
 }
 
 QVariant TPublishedProp::Read(const QObject& object) const {
-    return standIn_ ? standIn_->read(object) : property_.read(&object);
+    if (!standIn_)
+        return property_.read(&object);
+    return object.metaObject()->inherits(&standIn_->type) ? standIn_->read(object) : QVariant();
 }
 
 bool TPublishedProp::Write(QObject& object, const QVariant& value) const {
     if (!standIn_)
         return property_.write(&object, value);
-    if (value.metaType() != standIn_->metaType)
+    if (!object.metaObject()->inherits(&standIn_->type) || value.metaType() != standIn_->metaType)
         return false;
     standIn_->write(object, value);
     return true;

@@ -38,6 +38,7 @@ public:
     bool IsValid() const { return standIn_ || property_.isValid(); }
     QString Name() const;
     QMetaType MetaType() const;
+    // Of an object of the class it was found in; another gives nothing.
     QVariant Read(const QObject& object) const;
     // False when the property is read-only or the value does not fit.
     bool Write(QObject& object, const QVariant& value) const;
