@@ -31,9 +31,15 @@ TEST(CellText, ASingleLineStandsByItsAlignmentAndIsShortenedToFit) {
     EXPECT_EQ(line("12", {.alignment = taRightJustify}).rect.right(), cell.right() - 3);
     EXPECT_NEAR(line("12", {.alignment = taCenter}).rect.center().x(), cell.center().x(), 1);
 
+    // Whatever the alignment, the room is the cell less DX: a right-aligned text does not give up its 3 pixels too.
     const QString longText(60, u'ж');
+    const QString tenLetters = QString(10, u'ж') + "...";
+    const QRect justRoom(0, 0, TextPixelWidth(font, tenLetters) + 2, 18);
+    for (const TAlignment alignment : {taLeftJustify, taRightJustify, taCenter}) {
+        const TTextFormat format{.dx = 2, .alignment = alignment, .endEllipsis = true};
+        EXPECT_EQ(LayOutCellText(font, justRoom, longText, format).at(0).text, tenLetters) << alignment;
+    }
     const QString shortened = line(longText, {.dx = 2, .endEllipsis = true}).text;
-    EXPECT_TRUE(shortened.endsWith("ж..."));
     EXPECT_LE(TextPixelWidth(font, shortened), 98);
     EXPECT_GT(TextPixelWidth(font, "ж" + shortened), 98);
     EXPECT_EQ(ShortenText("12", font, 100), "12");

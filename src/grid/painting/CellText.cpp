@@ -83,7 +83,7 @@ TTextLine LayOutSingleLine(const QFont& font, const QRect& rect, const QString& 
     const int inset = format.alignment == taLeftJustify ? format.dx : format.alignment == taCenter ? 0 : -RightGap;
     QString line = OnOneLine(text);
     if (format.endEllipsis)
-        line = ShortenText(line, font, rect.width() - std::max(format.dx, -inset));
+        line = ShortenText(line, font, rect.width() - format.dx);
     const int width = TextPixelWidth(font, line);
     return {line, QRect(AlignedLeft(rect, width, format.alignment) + inset, rect.top() + format.dy, width,
                         QFontMetrics(font).height())};
