@@ -1,3 +1,4 @@
+#include <cmath>
 #include <random>
 
 #include <QScrollBar>
@@ -41,10 +42,33 @@ TEST_F(Footers, EachValueTypeHasItsText) {
         EXPECT_EQ(TotalCount(), totals);
     }
     footer.SetValueType(fvtSum);
+    Field("FEE").SetCurrency(true);
+    EXPECT_EQ(Text(), "12,75");
     Field("FEE").SetDisplayFormat("0.000");
     EXPECT_EQ(Text(), "12,750");
     Column(0).SetFieldName("YEAR");
     EXPECT_EQ(Text(), "9960");
+}
+
+TEST(FooterAmounts, MoneyAndFloatsAreWrittenAsPlainNumbers) {
+    kit::TKitMemoryData table;
+    table.AddFields({{"PRICE", ftCurrency}, {"RATE", ftFloat}});
+    table.Open();
+    table.FieldByName("RATE")->SetPrecision(2);
+    const struct {
+        const char* field;
+        double value;
+        const char* format;
+        const char* text;
+    } cases[] = {
+        {"PRICE", 12.5, "", "12,5"},      {"PRICE", -0.3333, "", "-0,3333"}, {"PRICE", 7, "0.00", "7,00"},
+        {"RATE", 12.3456, "", "12,3456"}, {"RATE", 2, "#.0", "2,0"},
+    };
+    for (const auto& [name, value, format, text] : cases) {
+        TField& field = *table.FieldByName(name);
+        field.SetDisplayFormat(format);
+        EXPECT_EQ(AmountText(field, std::llrint(value * CurrencyScale)), text) << name << " " << value;
+    }
 }
 
 TEST_F(Footers, TotalsComeAndGoWithTheirFooters) {

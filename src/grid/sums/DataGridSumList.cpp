@@ -29,6 +29,9 @@ QString AmountText(const TField& field, qint64 amount) {
         return FormatFloat(field.DisplayFormat(), value);
     if (field.IsInteger())
         return QString::number(std::llrint(value));
+    // A total of money is written as a plain number: the sign and the two decimals belong to the cells.
+    if (field.DataType() == ftFloat || field.DataType() == ftCurrency)
+        return FloatToText(value);
     return field.Currency() ? CurrencyToText(value) : FloatToText(value, field.Precision());
 }
 
