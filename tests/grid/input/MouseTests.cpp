@@ -98,6 +98,11 @@ TEST_F(Mouse, SizesScrollingAndFrozenColumnsAndRows) {
     EXPECT_EQ(Column(0).Width(), 95);
     EXPECT_EQ(Column(1).Width(), 60);
     EXPECT_EQ(titleClicks.count(), 0);
+    // A frozen column dragged down to a pixel or none keeps its width; two pixels it takes.
+    for (const auto& [left, width] : {std::pair{1, 95}, {0, 95}, {-5, 95}, {2, 2}}) {
+        user.Drag(Border(1), Border(1) - QPoint(Column(0).Width() - left, 0));
+        EXPECT_EQ(Column(0).Width(), width) << left;
+    }
 
     const int height = grid.DefaultRowHeight();
     const QPoint rowBorder(3, grid.CellRect(0, 1).bottom() + 1);

@@ -102,7 +102,9 @@ void TGridDrag::Release(QPoint point) {
         grid_.Click();
         break;
     case TGridState::ColSizing:
-        grid_.SetColWidth(grip_.index, DraggedSize());
+        // A fixed column, which only a grid that allows it lets be sized, keeps its width when dragged shut.
+        if (SizesLive() || grip_.index >= grid_.FixedCols() || pressSize_ + (point_ - pressPoint_).x() > 1)
+            grid_.SetColWidth(grip_.index, DraggedSize());
         break;
     case TGridState::RowSizing:
         grid_.SetRowHeight(grip_.index, DraggedSize());
