@@ -171,6 +171,42 @@ TEST_F(GridLayout, WhatTheUserDragsBecomesAProperty) {
     EXPECT_EQ(grid.ColWidth(3), greatest);
 }
 
+TEST_F(GridLayout, AsManyRecordsAreInViewAsTheBaseGridWouldShow) {
+    UseColumns({"NAME"});
+    FillUpTo(100);
+    user.Open({300, 300});
+    // Whether the base grid has every row in view when so many records have rows: the title, the records and, with
+    // footers, a spacer that takes a pixel with its line, then the footers.
+    const auto allInView = [&](int records) {
+        const int footers = grid.FooterRowCount();
+        const int count = 1 + records + (footers > 0 ? 1 + footers : 0);
+        TGridAxis rows(count, 1, grid.DefaultRowHeight());
+        rows.SetLineWidth(grid.RowAxis().LineWidth());
+        rows.SetSize(0, grid.RowHeight(0));
+        if (footers > 0)
+            rows.SetSize(1 + records, 1 - rows.LineWidth());
+        return rows.FullyVisibleCount(grid.ClientHeight()) == count - 1;
+    };
+    for (const bool rowLines : {true, false}) {
+        for (const int footers : {0, 1, 2}) {
+            grid.SetOptions(grid.Options().setFlag(dgRowLines, rowLines));
+            grid.SetFooterRowCount(footers);
+            const int pitch = grid.DefaultRowHeight() + grid.RowAxis().LineWidth();
+            for (const int spare : {0, 1, 2, pitch - 2, pitch - 1, pitch, pitch + 1}) {
+                const int height = grid.RowAxis().Pitch(0) + 6 * pitch + spare;
+                grid.resize(300, height + grid.height() - grid.ClientHeight());
+                ASSERT_EQ(grid.ClientHeight(), height);
+                const int shown = grid.VisibleDataRowCount();
+                const auto where = testing::Message() << rowLines << " " << footers << " " << spare;
+                EXPECT_TRUE(allInView(shown)) << where;
+                EXPECT_FALSE(allInView(shown + 1)) << where;
+                EXPECT_EQ(grid.DataLink().BufferCount(), shown) << where;
+                EXPECT_EQ(grid.RowAxis().FullyVisibleCount(height), grid.RowCount() - 1) << where;
+            }
+        }
+    }
+}
+
 TEST_F(GridLayout, FootersKeepTheBottomEdgeForAnyHeightAndNumberOfRecords) {
     UseColumns({"NAME"});
     grid.SetFooterRowCount(2);
@@ -180,7 +216,9 @@ TEST_F(GridLayout, FootersKeepTheBottomEdgeForAnyHeightAndNumberOfRecords) {
         games.Last();
         for (int height = 100; height < 300; height += 7) {
             grid.resize(300, height);
-            ASSERT_EQ(grid.RowAxis().TotalExtent(), grid.ClientHeight()) << height;
+            // Only the last footer's own line may fall outside.
+            ASSERT_GE(grid.RowAxis().TotalExtent(), grid.ClientHeight()) << height;
+            ASSERT_LE(grid.RowAxis().TotalExtent(), grid.ClientHeight() + 1) << height;
             ASSERT_EQ(grid.VisibleDataRowCount(), grid.DataLink().RecordCount());
             ASSERT_EQ(grid.Row(), grid.DataLink().ActiveRecord() + 1);
             if (records > grid.VisibleDataRowCount()) {

@@ -264,7 +264,8 @@ int TGridLayout::BuildHeadTree() {
 }
 
 TRowRoom TGridLayout::Room() const {
-    return {grid_.DataHeight(), std::max(grid_.DefaultRowHeight() + RowLineWidth(), 1), grid_.FooterRowCount()};
+    return {grid_.DataHeight(), std::max(grid_.DefaultRowHeight() + RowLineWidth(), 1), grid_.FooterRowCount(),
+            RowLineWidth()};
 }
 
 void TGridLayout::UpdateRowCount() {

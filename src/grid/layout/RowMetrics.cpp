@@ -30,8 +30,10 @@ bool HoldsSeveralLines(const TLineMetrics& line, int rowHeight, int textMargin) 
 }
 
 int TRowRoom::RecordCapacity() const {
-    // With footers, one pixel goes to the line under the spacer.
-    return std::max(footerRows > 0 ? (height - 1) / pitch - footerRows : height / pitch, 1);
+    // A row counts when its own pixels fit. With footers, the last row is the last footer, and one pixel goes to the
+    // line under the spacer.
+    const int room = height + lineWidth;
+    return std::max(footerRows > 0 ? (room - 1) / pitch - footerRows : room / pitch, 1);
 }
 
 int TRowRoom::SpacerHeight(int dataRows) const {

@@ -34,6 +34,8 @@ struct TRowRoom {
     // Of one row with its line.
     int pitch = 1;
     int footerRows = 0;
+    // Under each row; the last one may fall outside the room.
+    int lineWidth = 0;
 
     // At least 1.
     int RecordCapacity() const;
