@@ -103,6 +103,7 @@ std::optional<TCellHint> TCellHints::DataHint(TColumn& column, int row) const {
     const auto view = grid_.DataLink().ViewRow(row - grid_.TitleOffset());
     TCellHint hint{.text = HintText(column),
                    .font = *column.Font(),
+                   .background = column.Color(),
                    .alignment = StepsWithoutEditor(column) ? taLeftJustify : column.Alignment(),
                    .wordWrap = column.WordWrap() && grid_.Layout().CanWrapLines(),
                    .place = grid_.CellRect(column.Index() + grid_.IndicatorOffset(), row) & grid_.viewport()->rect()};
@@ -115,7 +116,7 @@ std::optional<TCellHint> TCellHints::DataHint(TColumn& column, int row) const {
 
 bool TCellHints::Fits(const TCellHint& hint, const TFont& font, const QRect& rect) const {
     constexpr int NoWrap = 1 << 20;
-    const int width = rect.width() - 2 - grid_.Layout().TextMargin() / 2;
+    const int width = rect.width() - 2 - grid_.Layout().TextMargin();
     const QSize size = WrappedTextSize(font.ToQFont(), hint.text, hint.wordWrap ? width : NoWrap);
     return size.width() <= width && size.height() <= rect.height();
 }

@@ -329,5 +329,38 @@ TEST_F(Mouse, HintsShowWhatIsCutOffAndATitlesOwnText) {
     EXPECT_EQ(ShownHint()->Hint().text, "Год партии");
 }
 
+TEST_F(Mouse, ADataHintLooksLikeItsCellAndIsMeasuredLessTheMargin) {
+    grid.SetShowHint(true);
+    Column(0).SetToolTips(true);
+    Column(0).Font()->SetColor(clNavy);
+    grid.OnGetCellParams = [&](TColumn&, TFont& font, TColor& background, TGridDrawState) {
+        if (Field("NAME").AsString() == "Петров") {
+            font.SetColor(clMaroon);
+            background = clTeal;
+        }
+    };
+    // The text is measured against the cell less 2 pixels and the whole margin.
+    const int text = TextPixelWidth(Column(0).Font()->ToQFont(), "Сидоров");
+    for (const auto& [spare, hinted] : {std::pair{3, true}, {4, false}}) {
+        Column(0).SetWidth(text + 2 + spare);
+        user.Move(user.Middle(1, 3));
+        EXPECT_EQ(bool(ShownHint()), hinted) << spare;
+        user.Move(user.Middle(2, 3));
+    }
+    Column(0).SetWidth(30);
+    const struct {
+        int row;
+        TColor ink, background;
+    } cases[] = {{2, clMaroon, clTeal}, {3, clNavy, clWindow}};
+    for (const auto& [row, ink, background] : cases) {
+        user.Move(user.Middle(1, row));
+        ASSERT_TRUE(ShownHint()) << row;
+        EXPECT_EQ(ShownHint()->Hint().font.Color(), ink) << row;
+        const QImage shot = ShownHint()->grab().toImage();
+        EXPECT_EQ(shot.pixelColor(3, 3), background.ToQColor()) << row;
+        user.Move(user.Middle(2, row));
+    }
+}
+
 }  // namespace
 }  // namespace grid
