@@ -58,8 +58,14 @@ TEST_F(GridLayout, MultiLevelTitlesGrowWithTheirBandsAndWrappedLines) {
     Column(1).Title().SetCaption("x|2");
     grid.SetUseMultiTitle(true);
     const int level = LineHeight() + grid.VTitleMargin();
+    // The row is lower than the levels add up to, by 1 pixel when raised and by 3 when not, and a leaf's caption is
+    // 3 pixels lower than its leaf.
     EXPECT_EQ(grid.RowHeight(0), 3 * level - 1);
+    EXPECT_EQ(grid.Layout().TitleRect(1).top(), level + 2);
+    grid.SetExtraOptions(grid.ExtraOptions() & ~TDataGridExtraOptions(dghFixed3D));
+    EXPECT_EQ(grid.RowHeight(0), 3 * level - 3);
     EXPECT_EQ(grid.Layout().TitleRect(1).top(), level);
+    Enable(dghFixed3D);
 
     Column(0).Title().SetCaption("Долгое название");
     Column(0).SetWidth(20);

@@ -210,6 +210,27 @@ TEST_F(Painting, APressedTitleMovesItsText) {
     }
 }
 
+TEST_F(Painting, ABandCutOffAtAnEdgeKeepsClearOfIt) {
+    for (const int col : {0, 1, 2}) {
+        Column(col).Title().SetCaption(QString("Партия|%1").arg(col));
+        Column(col).SetWidth(150);
+    }
+    grid.SetUseMultiTitle(true);
+    grid.SetColor(clTeal);
+    // How far the band's frame keeps from the titles' ends, by the lit top edge that ends in the shaded corner.
+    const auto bandTop = [&] {
+        const int start = grid.ColAxis().FixedExtent();
+        const QRect lit = Bounds(Shot(), {start, 0, grid.ClientWidth() - start, 1}, clBtnHighlight.ToQColor());
+        return std::pair{lit.left() - start, grid.ClientWidth() - 2 - lit.right()};
+    };
+    grid.window()->resize(500, 240);
+    EXPECT_EQ(bandTop(), std::pair(0, grid.ClientWidth() - 1 - grid.CellRect(3, 0).right()));
+    grid.window()->resize(300, 240);
+    EXPECT_EQ(bandTop(), std::pair(0, 2));
+    grid.SetLeftCol(2);
+    EXPECT_EQ(bandTop(), std::pair(2, 2));
+}
+
 TEST_F(Painting, FootersStayInViewInAGridTooLowForThem) {
     grid.SetFooterRowCount(2);
     Column(0).Footers().Add();

@@ -17,6 +17,8 @@ namespace {
 
 constexpr int BandTextPadding = 4;
 constexpr int VerticalTitlePadding = 6;
+// A caption under the bands is this much lower than the height that its leaf was given.
+constexpr int CaptionDrop = 3;
 
 std::vector<TFitColumn> FitColumnsOf(const TColumnsList& columns) {
     std::vector<TFitColumn> shares;
@@ -390,10 +392,15 @@ bool TGridLayout::WrapsTitles() const {
 }
 
 QRect TGridLayout::TitleRect(int dataCol) const {
-    QRect rect = grid_.Has(dgTitles) ? grid_.CellRect(dataCol + grid_.IndicatorOffset(), 0) : QRect();
-    if (const THeadTreeNode* leaf = Leaf(dataCol); leaf && !rect.isEmpty())
-        rect.setTop(leaf->Top());
-    return rect;
+    const QRect rect = grid_.Has(dgTitles) ? grid_.CellRect(dataCol + grid_.IndicatorOffset(), 0) : QRect();
+    return rect.isEmpty() ? rect : LeafBand(dataCol, rect);
+}
+
+QRect TGridLayout::LeafBand(int dataCol, QRect cell) const {
+    // The bands add up to a little more than the title row is high, so the caption is measured from the cell's foot.
+    if (const THeadTreeNode* leaf = Leaf(dataCol))
+        cell.setTop(std::min(cell.bottom() + 1 - leaf->Height + CaptionDrop, cell.bottom()));
+    return cell;
 }
 
 }  // namespace grid

@@ -86,6 +86,8 @@ public:
     const THeadTreeNode* Leaf(int dataCol) const { return leaves_.value(dataCol); }
     // The column's own title: its cell of the title row, less the bands above it. Empty when out of view.
     QRect TitleRect(int dataCol) const;
+    // What a title cell leaves to its column's own caption under the bands.
+    QRect LeafBand(int dataCol, QRect cell) const;
 
 private:
     void InternalLayout();

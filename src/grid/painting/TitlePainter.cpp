@@ -10,6 +10,8 @@ namespace grid {
 
 namespace {
 
+constexpr int CutBandMargin = 2;
+
 void PaintCaption(const TCustomDataGrid& grid, QPainter& painter, const TColumn& column, const TCellBox& box,
                   const QRect& rect) {
     const TColumnTitle& title = column.Title();
@@ -33,17 +35,28 @@ void PaintCaption(const TCustomDataGrid& grid, QPainter& painter, const TColumn&
 }
 
 void PaintBand(const TCustomDataGrid& grid, QPainter& painter, const THeadTreeNode& band) {
+    TColumnsList shown;
     TColumnsList columns;
     for (const THeadTreeNode* leaf : band.Leaves()) {
+        if (leaf->Column->Visible())
+            shown.append(leaf->Column);
         if (!grid.Layout().TitleRect(leaf->Column->Index()).isEmpty())
             columns.append(leaf->Column);
     }
     if (columns.isEmpty())
         return;
-    // Only the part in view, so that the text stays readable while the columns scroll.
+    // Only the part in view, so that the text stays readable while the columns scroll; where the band is cut off, it
+    // keeps clear of the edge.
     const int offset = grid.IndicatorOffset();
-    QRect rect = grid.BoxRect(columns.first()->Index() + offset, 0, columns.last()->Index() + offset, 0) &
-                 QRect(0, 0, grid.ClientWidth(), grid.ClientHeight());
+    const TGridSpan run =
+        grid.ColAxis().SpanOf(columns.first()->Index() + offset, columns.last()->Index() + offset, grid.ClientWidth());
+    const int start = run.start + (columns.first() != shown.first() ? CutBandMargin : 0);
+    const int end = run.End() > grid.ClientWidth() || columns.last() != shown.last()
+                        ? std::min(run.End(), grid.ClientWidth()) - CutBandMargin
+                        : run.End();
+    if (end <= start)
+        return;
+    QRect rect = grid.Mirrored(QRect(start, 0, end - start, 1));
     const int line = grid.RowAxis().LineWidth();
     rect.setTop(band.Top());
     rect.setHeight(band.Height - line);
@@ -67,8 +80,7 @@ void PaintBand(const TCustomDataGrid& grid, QPainter& painter, const THeadTreeNo
 }  // namespace
 
 void PaintTitle(TCustomDataGrid& grid, QPainter& painter, TColumn& column, QRect cell) {
-    if (const THeadTreeNode* leaf = grid.Layout().Leaf(column.Index()))
-        cell.setTop(leaf->Top());
+    cell = grid.Layout().LeafBand(column.Index(), cell);
     const TColumnTitle& title = column.Title();
     const bool down = grid.Interaction().downTitle == column.Index();
     TFont font = *title.Font();
