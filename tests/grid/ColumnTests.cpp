@@ -173,7 +173,8 @@ TEST_F(SortMarkers, MultipleMarkingKeepsTheIndexesWithoutGaps) {
     Enable(dghMultiSortMarking);
     for (const int index : {2, 0, 1, 3})
         Title(index).SetSortMarker(smDown);
-    EXPECT_GT(Title(0).SortMarkerWidth(), 16);
+    // The number stands within the marker's room.
+    EXPECT_EQ(Title(0).SortMarkerWidth(), 16);
 
     Title(0).SetSortIndex(7);
     Title(1).SetSortIndex(1);

@@ -76,11 +76,23 @@ TEST(CellText, NothingIsDrawnOutsideTheCell) {
     EXPECT_EQ(Bounds(image, image.rect(), Qt::white, true), cell);
 }
 
-TEST(SortMark, ANarrowTitleDropsTheMarkerAndThenTheNumber) {
-    const TSortMark whole = FitSortMark(2, 100);
-    EXPECT_TRUE(whole.marker);
-    const TSortMark narrow = FitSortMark(2, whole.width + 3);
-    EXPECT_EQ((std::tuple{narrow.marker, narrow.number, narrow.width}), (std::tuple{false, 2, whole.width - 14}));
+TEST(SortMark, TheMarkerKeepsToItsRoomBesideANumberAndANarrowTitleDropsItFirst) {
+    for (const int number : {0, 2, 12})
+        EXPECT_EQ(FitSortMark(number, 100).width, 16) << number;
+    QImage image(60, 18, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    DrawSortMark(painter, image.rect(), smDown, FitSortMark(2, 60), Qt::LeftToRight);
+    painter.end();
+    EXPECT_GE(Bounds(image, image.rect(), Qt::white, true).left(), 60 - 16);
+
+    int width = 100;
+    while (FitSortMark(2, width).marker)
+        --width;
+    const TSortMark narrow = FitSortMark(2, width);
+    EXPECT_EQ(narrow.number, 2);
+    EXPECT_GT(narrow.width, 2);
+    EXPECT_LT(narrow.width, 16);
     EXPECT_EQ(FitSortMark(2, narrow.width + 3).width, 0);
 }
 

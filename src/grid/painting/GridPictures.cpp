@@ -30,8 +30,9 @@ int NumberWidth(int number) {
 
 TSortMark FitSortMark(int number, int titleWidth) {
     const int numberRoom = MarkGap + NumberWidth(number);
+    // The marker's room holds a number beside it too.
     if (MarkerRoom + numberRoom <= titleWidth - TitlePadding)
-        return {true, number, MarkerRoom + numberRoom};
+        return {true, number, MarkerRoom + MarkGap};
     if (numberRoom <= titleWidth - TitlePadding)
         return {false, number, numberRoom};
     return {};
@@ -40,7 +41,9 @@ TSortMark FitSortMark(int number, int titleWidth) {
 void DrawSortMark(QPainter& painter, const QRect& rect, TColumnSortMarker marker, const TSortMark& mark,
                   Qt::LayoutDirection direction) {
     const int numberWidth = NumberWidth(mark.number);
-    const QRect number(rect.right() + 1 - MarkGap - numberWidth, rect.top(), numberWidth, rect.height());
+    // Beside a marker the number goes right to the edge, so that both keep to the marker's room.
+    const int gap = mark.marker && mark.number > 0 ? 0 : MarkGap;
+    const QRect number(rect.right() + 1 - gap - numberWidth, rect.top(), numberWidth, rect.height());
     if (mark.marker) {
         const QRect place(number.left() - MarkerSize.width() - 1, rect.top(), MarkerSize.width(), rect.height());
         const QString file = marker == smDown ? ":/grid/sort-down.svg" : ":/grid/sort-up.svg";
