@@ -6,6 +6,7 @@
 #include "grid/editors/DataGridInplaceEdit.h"
 #include "grid/input/GridInput.h"
 #include "grid/painting/DataGridPainter.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/grid/GridDataLink.h"
 
 namespace grid {
@@ -440,6 +441,18 @@ void TCustomDataGrid::mouseReleaseEvent(QMouseEvent* event) {
     input_->Mouse.Release(*event);
     TRecordGrid::mouseReleaseEvent(event);
     input_->Mouse.Click(*event);
+}
+
+bool TCustomDataGrid::ShowHint() const {
+    if (!parentShowHint_)
+        return showHint_;
+    const TForm* form = GetParentForm(this);
+    return form && form->ShowHint();
+}
+
+void TCustomDataGrid::SetShowHint(bool show) {
+    showHint_ = show;
+    parentShowHint_ = false;
 }
 
 int TCustomDataGrid::LimitColWidth(int col, int width) const {

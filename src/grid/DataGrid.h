@@ -167,9 +167,12 @@ public:
     // Goes to a raw cell's record, and to its column unless that is a fixed one.
     void MoveToCell(TGridCoord cell);
 
-    // Without it no cell and no title shows a hint.
-    bool ShowHint() const { return showHint_; }
-    void SetShowHint(bool show) { showHint_ = show; }
+    // Without it no cell and no title shows a hint. While ParentShowHint holds, it is the window's; setting it ends
+    // that.
+    bool ShowHint() const;
+    void SetShowHint(bool show);
+    bool ParentShowHint() const { return parentShowHint_; }
+    void SetParentShowHint(bool parent) { parentShowHint_ = parent; }
     // With dmAutomatic, dragging a cell (a selected one, in a multi-select grid) begins drag and drop.
     TDragMode DragMode() const { return dragMode_; }
     void SetDragMode(TDragMode mode) { dragMode_ = mode; }
@@ -315,6 +318,7 @@ private:
     TEditOrigin editOrigin_;
     QVariant pendingKeyValue_;
     bool showHint_ = false;
+    bool parentShowHint_ = true;
     TDragMode dragMode_ = dmManual;
     QPixmap dragCursor_;
 

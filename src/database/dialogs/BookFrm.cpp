@@ -10,6 +10,7 @@
 TBookForm::TBookForm(QWidget* owner, TdmBoard& dmBoard)
     : TForm(owner), pcBook(new QTabWidget), dbnBook(new TDBNavigator) {
     setWindowTitle("Редактирование справочников");
+    SetShowHint(true);
     const std::pair<const char*, TDataSource*> tabs[] = {
         {"Дебюты", &dmBoard.dsDebut}, {"Категории", &dmBoard.dsCategory}, {"Источники", &dmBoard.dsSource}};
     for (const auto& [caption, source] : tabs) {

@@ -18,6 +18,7 @@ TFindPositionForm::TFindPositionForm(QWidget* owner, TdmBoard& dmBoard)
                                                                      {"MOVE_NUM", 90}})),
       dmBoard_(dmBoard) {
     setWindowTitle("Поиск позиции");
+    SetShowHint(true);
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(10);
     layout->addWidget(dbgFindPosition, 1);

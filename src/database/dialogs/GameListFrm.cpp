@@ -45,6 +45,7 @@ TGameListForm::TGameListForm(QWidget* owner, TdmBoard& dmBoard, const QString& s
       tblCategory_(dmBoard.dbMorvandel, "CATEGORY") {
     using namespace grid;
     setWindowTitle("Список партий");
+    SetShowHint(true);
     dbgGameList->SetExtraOptions(dghFixed3D | dghHighlightFocus | dghClearSelection | dghFitRowHeightToText |
                                  dghAutoSortMarking | dghMultiSortMarking);
     dbgGameList->ColumnDefValues().Title().SetTitleButton(true);

@@ -7,6 +7,7 @@
 TGameTextForm::TGameTextForm(QWidget* owner, TdmBoard& dmBoard)
     : TForm(owner), dbgText(CreateMovesGrid(dmBoard.dsGameMoves)) {
     setWindowTitle("Текст партии");
+    SetShowHint(true);
     MakeGridDialog(*this, *dbgText);
     resize(360, 480);
     Loaded();

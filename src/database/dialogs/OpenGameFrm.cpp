@@ -12,6 +12,7 @@
 TOpenGameForm::TOpenGameForm(QWidget* owner, TDataSource& dsLoadGame)
     : TForm(owner), DataGrid1(CreateChoiceGrid(dsLoadGame, {{"EVENT", 30}, {"WHITE", 160}, {"BLACK", 160}})) {
     setWindowTitle("Загрузить игру");
+    SetShowHint(true);
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(10);
     layout->addWidget(DataGrid1, 1);

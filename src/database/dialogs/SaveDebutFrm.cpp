@@ -31,6 +31,7 @@ TSaveDebutForm::TSaveDebutForm(QWidget* owner, TdmBoard& dmBoard)
       dbgDebut(CreateMovesGrid(dmBoard.dsTmpMove)),
       dmBoard_(dmBoard) {
     setWindowTitle("Сохранить дебют");
+    SetShowHint(true);
     SetBorderStyle(bsDialog);
     cbDebutName->setMinimumContentsLength(26);
     for (grid::TColumn* column : dbgDebut->Columns().Items())

@@ -33,6 +33,7 @@ TSaveGameForm::TSaveGameForm(QWidget* owner, TdmBoard* dmBoard, TDataSet& journa
       journal_(journal),
       pages_(new QStackedWidget) {
     setWindowTitle("Сохранить игру");
+    SetShowHint(true);
     SetBorderStyle(bsDialog);
     for (QWidget* page : std::initializer_list<QWidget*>{Main, AddInfo, Analise})
         pages_->addWidget(page);

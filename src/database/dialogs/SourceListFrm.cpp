@@ -8,6 +8,7 @@ TSourceListForm::TSourceListForm(QWidget* owner, TdmBoard& dmBoard)
     : TForm(owner),
       dbgSurceList(CreateGrid(dmBoard.dsSourceList, {{"SOURCE_NAME", 300}, {"PAGE", 60}, {"DIAGRAM", 60}})) {
     setWindowTitle("Ссылки");
+    SetShowHint(true);
     dbgSurceList->Columns()[0].SetAlwaysShowEditButton(true);
     MakeGridDialog(*this, *dbgSurceList);
     resize(560, 260);

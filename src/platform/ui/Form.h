@@ -57,6 +57,10 @@ public:
     // False when the form refused.
     bool Close();
 
+    // Whether the controls that follow their window show the hints of what they cut off. Off by default.
+    bool ShowHint() const { return showHint_; }
+    void SetShowHint(bool show) { showHint_ = show; }
+
     // The buttons that Enter and Escape press.
     QAbstractButton* DefaultButton() const;
     void SetDefaultButton(QAbstractButton* button);
@@ -105,6 +109,7 @@ private:
     QPointer<QAbstractButton> defaultButton_;
     QPointer<QAbstractButton> cancelButton_;
     QEventLoop* modalLoop_ = nullptr;
+    bool showHint_ = false;
     bool showing_ = false;
     bool activationDue_ = false;
     bool destroying_ = false;

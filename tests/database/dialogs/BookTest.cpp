@@ -2,6 +2,7 @@
 
 #include "database/dialogs/BookFrm.h"
 #include "database/dialogs/DialogsFixture.h"
+#include "grid/input/ToolTipsWindow.h"
 
 using testing::ElementsAre;
 
@@ -69,6 +70,26 @@ TEST_F(BookDialog, KeepsWhatGamesUseAndRefusesANameTwice) {
                 ElementsAre("7|Косяк", "9|Ёлка", "10|Ёлка вторая"));
     EXPECT_THAT(Rows("SELECT DISTINCT DEBUT_ID, CATEGORY_ID FROM GAME"), ElementsAre("7|5"));
     EXPECT_EQ(Count("SOURCE WHERE ID = 6"), 1);
+}
+
+TEST_F(BookDialog, AGridShowsTheWholeOfACutOffNameAsTheDialogAsks) {
+    const QString name = "Обратная городская партия с жертвой шашки на восьмом ходу и долгим эндшпилем";
+    dm->dbMorvandel.ExecuteScript(QString("INSERT INTO DEBUT VALUES (10, '%1')").arg(name));
+    dm->tblDebut.Refresh();
+    TBookForm form(nullptr, *dm);
+    user::Open(form);
+    grid::TDataGrid& grid = form.Grid(0);
+    ASSERT_TRUE(dm->tblDebut.Locate("NAME", name));
+    const QPoint cell = grid.CellRect(1, grid.Row()).center();
+    const auto hint = [&] {
+        user::Move(*grid.viewport(), grid.CellRect(0, 0).center());
+        user::Move(*grid.viewport(), cell);
+        const auto* window = grid.findChild<grid::TToolTipsWindow*>();
+        return window && window->isVisible() ? window->Hint().text : QString();
+    };
+    EXPECT_EQ(hint(), name);
+    form.SetShowHint(false);
+    EXPECT_EQ(hint(), "");
 }
 
 }  // namespace
