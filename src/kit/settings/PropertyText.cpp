@@ -6,6 +6,7 @@
 #include <QMetaEnum>
 
 #include "platform/core/Numbers.h"
+#include "platform/data/NumberText.h"
 #include "platform/ui/Color.h"
 
 namespace kit {
@@ -49,14 +50,6 @@ int SetValue(const QMetaEnum& type, QString text) {
     return members;
 }
 
-// The shortest text with at most `digits` significant digits. An exponent has neither a plus sign nor leading zeros:
-// "1E20", "1E-5".
-QString GeneralText(double value, int digits) {
-    const QString text = QString::number(value, 'G', digits);
-    const qsizetype exponent = text.indexOf('E');
-    return exponent < 0 ? text : text.left(exponent + 1) + QString::number(text.mid(exponent + 1).toInt());
-}
-
 std::optional<QString> SimpleText(const QVariant& value) {
     if (value.metaType() == QMetaType::fromType<TColor>())
         return QString::number(value.value<TColor>().ToInteger());
@@ -64,9 +57,9 @@ std::optional<QString> SimpleText(const QVariant& value) {
     case QMetaType::Bool:
         return QString::fromUtf16(value.toBool() ? TrueName : FalseName);
     case QMetaType::Float:
-        return GeneralText(value.toDouble(), 7);
+        return GeneralFloat(value.toDouble(), 7);
     case QMetaType::Double:
-        return GeneralText(value.toDouble(), 15);
+        return GeneralFloat(value.toDouble(), 15);
     case QMetaType::QColor:
         return QString::number(TColor(value.value<QColor>()).ToInteger());
     case QMetaType::UChar:

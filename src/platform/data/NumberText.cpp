@@ -92,8 +92,14 @@ QString Fill(const TPicture& picture, double value) {
 
 }  // namespace
 
+QString GeneralFloat(double value, int digits) {
+    const QString text = QString::number(value, 'G', digits);
+    const qsizetype exponent = text.indexOf('E');
+    return exponent < 0 ? text : text.left(exponent + 1) + QString::number(text.mid(exponent + 1).toInt());
+}
+
 QString FloatToText(double value, int precision) {
-    return QString::number(value, 'G', precision).replace('.', QLocale().decimalPoint());
+    return GeneralFloat(value, precision).replace('.', QLocale().decimalPoint());
 }
 
 QString CurrencyToText(double value) {

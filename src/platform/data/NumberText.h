@@ -3,7 +3,11 @@
 
 #include <QString>
 
-// The shortest form with at most that many significant digits.
+// The shortest form with at most that many significant digits and a point for decimals. An exponent has neither a
+// plus sign nor leading zeros: "1E20", "1E-5".
+QString GeneralFloat(double value, int digits);
+
+// The same with the locale's decimal separator.
 QString FloatToText(double value, int precision = 15);
 
 // With the locale's currency sign and two decimals.

@@ -29,6 +29,8 @@ TEST_F(Field, ReadsWhatFitsItsTypeAndRefusesTheRest) {
                  {ftLargeint, 1e30, Refused},
                  {ftWord, -1, Refused},
                  {ftFloat, "1,5", "1,5"},
+                 {ftFloat, 1e20, "1E20"},
+                 {ftFloat, "-0,000025", "-2,5E-5"},
                  {ftFloat, "inf", Refused},
                  {ftBoolean, "true", "True"},
                  {ftBoolean, 0, "False"},
