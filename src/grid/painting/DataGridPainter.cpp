@@ -4,6 +4,7 @@
 #include <QStyle>
 
 #include "grid/DataGrid.h"
+#include "grid/GridRoutines.h"
 #include "grid/columns/ColumnValues.h"
 #include "grid/painting/GridPictures.h"
 #include "grid/painting/TitlePainter.h"
@@ -14,8 +15,6 @@
 namespace grid {
 
 namespace {
-
-constexpr QSize CheckBoxSize(13, 13);
 
 TDrawButtonStyle ButtonShape(TInplaceEditStyle style) {
     return style == iesEllipsis ? TDrawButtonStyle::Ellipsis
@@ -126,7 +125,8 @@ void TDataGridPainter::PaintValue(const TColumn& column, const TColCellParams& p
         return DrawCellImage(painter_, rect, *column.ImageList(), params.ImageIndex, taCenter);
     case ckCheckbox:
         return PaintButtonControl(
-            painter_, QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, CheckBoxSize.boundedTo(rect.size()), rect),
+            painter_,
+            QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, SystemCheckBoxSize().boundedTo(rect.size()), rect),
             {.style = TDrawButtonStyle::CheckBox,
              .parentColor = params.Background,
              .flat = grid_.Flat(),
