@@ -106,7 +106,8 @@ void TGameController::Load(TLoadedGame game) {
                 BoardChanged();
             }
             while (game_.LastMade()) {
-                TakeBack();
+                UndoLast();
+                ReportTakeBack();
                 BoardChanged();
             }
         }
@@ -156,8 +157,9 @@ void TGameController::MovePrev() {
         }
         const TBoardCells before = Position().Cells;
         Interrupt();
-        TakeBack();
-        Replay(before, host_.AnimateUndo(record->Move));
+        UndoLast();
+        // The owner hears of the half-move once its pieces are back.
+        Replay(before, host_.AnimateUndo(record->Move), [this] { ReportTakeBack(); });
     });
 }
 
@@ -463,17 +465,24 @@ void TGameController::TryHumanMove(int cell) {
     }
 }
 
-void TGameController::TakeBack() {
+void TGameController::UndoLast() {
     game_.Undo();
+    currentMove_ = game_.LastMade() ? game_.LastMade()->Move : game_.NextRecorded()->Move;
+}
+
+// Of the half-move that UndoLast took back: nothing can come between them but an animation.
+void TGameController::ReportTakeBack() {
     const THistoryRecord& record = *game_.NextRecorded();
-    currentMove_ = game_.LastMade() ? game_.LastMade()->Move : record.Move;
     Notify([&] { host_.SaveMove(record, game_.MoveNumber(), true, false); });
 }
 
 // Shows an undo or redo, then holds the computer back for long enough that another can follow.
-void TGameController::Replay(const TBoardCells& before, TAnimationSteps steps) {
+void TGameController::Replay(const TBoardCells& before, TAnimationSteps steps, const TOperation& shown) {
     replaying_ = true;
-    Animate(before, std::move(steps), [this] {
+    Animate(before, std::move(steps), [this, shown] {
+        if (shown) {
+            shown();
+        }
         NextTurn();
         BoardChanged();
         Wait(undoDelay_);

@@ -36,6 +36,8 @@ public:
     TBoardMode BoardMode() const { return boardMode_; }
     TCursorState CursorState() const;
     bool Loading() const { return loading_; }
+    // A move is being shown, or taken back; it is reported when its pieces are back.
+    bool Animating() const { return animation_.has_value(); }
 
     int UndoDelay() const { return undoDelay_; }
     void SetUndoDelay(int milliseconds) { undoDelay_ = milliseconds; }
@@ -87,8 +89,10 @@ private:
     void RecordAndMake(const TMoveRecord& move);
     void DoMove(const TMoveRecord& move, bool searched);
     void TryHumanMove(int cell);
-    void TakeBack();
-    void Replay(const TBoardCells& before, TAnimationSteps steps);
+    void UndoLast();
+    void ReportTakeBack();
+    // `shown` runs when the animation is over.
+    void Replay(const TBoardCells& before, TAnimationSteps steps, const TOperation& shown = {});
     void BoardChanged();
 
     void Animate(const TBoardCells& before, TAnimationSteps steps, TOperation then);

@@ -59,6 +59,8 @@ public:
     bool Thinking() const { return controller_.Computer().Thinking(); }
     // True during the events for the moves of a game that is being loaded.
     bool Loading() const { return controller_.Loading(); }
+    // A move is being shown; one that is being taken back is reported when its pieces are back.
+    bool Animating() const { return controller_.Animating(); }
     TDateTime WhiteTime() const { return controller_.Clocks().Time(TSide::White); }
     TDateTime BlackTime() const { return controller_.Clocks().Time(TSide::Black); }
     TPieceCounts CountPieces() const;

@@ -47,14 +47,18 @@ void CheckJournal(const TpvxBoard& board, TdmMoves& dm) {
         ASSERT_EQ(dm.tblMoves.FieldByName("MOVE_NUM")->AsInteger(), MoveNumberOf(index));
         ASSERT_EQ(dm.Field(Text, color).AsString().toStdString(), record ? record->Text : "") << index;
         ASSERT_EQ(dm.Field(Position, color).AsString().toStdString(), record ? TextOf(record->Position) : "") << index;
-        ASSERT_EQ(dm.Field(Undone, color).AsBoolean(), record && index >= board.MadeCount()) << index;
+        // A half-move that is being taken back is marked once its pieces are back.
+        if (!(board.Animating() && index == board.MadeCount())) {
+            ASSERT_EQ(dm.Field(Undone, color).AsBoolean(), record && index >= board.MadeCount()) << index;
+        }
     }
 }
 
 void CheckActions(TMainForm& form) {
     const TpvxBoard& board = form.Board;
     ASSERT_EQ(form.Actions.Checked(actBoardSetBoard), board.BoardMode() == TBoardMode::Setup);
-    ASSERT_TRUE(form.Actions[actMoveNext].isEnabled() || board.MadeCount() == std::ssize(board.History()));
+    ASSERT_TRUE(form.Actions[actMoveNext].isEnabled() || board.MadeCount() == std::ssize(board.History()) ||
+                board.Animating());
     ASSERT_TRUE(form.Actions[actMovePrev].isEnabled() || board.MadeCount() == 0);
     ASSERT_EQ(form.Actions.Checked(actWindowMove), form.Windows.MoveForm != nullptr);
 }

@@ -237,6 +237,36 @@ TEST_F(GameLoop, HandlersMayThrowAndGiveCommands) {
     EXPECT_EQ(board->BoardMode(), HumanToMove);
 }
 
+TEST_F(History, AnUndoIsReportedOnceItsPiecesAreBack) {
+    drawDelay = 100;
+    Start(HumanHuman);
+    Drag("c3", "d4");
+    Idle();
+    log.clear();
+
+    board->MovePrev();
+    EXPECT_TRUE(wait);
+    EXPECT_THAT(log, IsEmpty());
+    onEvent = [this](const std::string& event) {
+        if (event.starts_with("undo")) {
+            EXPECT_EQ(board->ShownCells(), Initial.Cells);
+            EXPECT_FALSE(wait);
+        }
+    };
+    Idle();
+    EXPECT_THAT(log, ElementsAre("undo 1w c3-d4", "change"));
+
+    // A command during the animation ends it first, so the owner hears of the undo before the redo.
+    onEvent = {};
+    board->MoveNext();
+    Idle();
+    log.clear();
+    board->MovePrev();
+    board->MoveNext();
+    Idle();
+    EXPECT_THAT(log, ElementsAre("undo 1w c3-d4", "change", "redo 1w c3-d4", "change"));
+}
+
 TEST_F(History, ASecondUndoWithinThePauseTakesBackTheFullMove) {
     board->SetUndoDelay(500);
     Start(HumanWhite);

@@ -127,7 +127,9 @@ protected:
             ASSERT_EQ(board->Position(), line.at(game.MadeCount()));
         }
         ASSERT_EQ(journal, texts);
-        ASSERT_EQ(journalMade, static_cast<std::size_t>(game.MadeCount()));
+        // A half-move that is being taken back is reported once its pieces are back.
+        const auto made = static_cast<std::size_t>(game.MadeCount());
+        ASSERT_TRUE(journalMade == made || (wait && journalMade == made + 1)) << journalMade << " " << made;
     }
 
     void CheckEngine() {
