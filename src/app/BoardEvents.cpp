@@ -45,9 +45,13 @@ void TBoardEvents::BoardSaveMove(const QString& text, const QString& position, i
 
 void TBoardEvents::BoardHistoryCut(int keptHalfMoves) {
     dmMoves_.TruncateUndoneMoves(keptHalfMoves);
-    if (keptHalfMoves == 0) {
-        windows_.ShowDebutName({});
-        statusBar_.SetText(TStatusPanel::Turn, {});
+    if (keptHalfMoves > 0)
+        return;
+    windows_.ShowDebutName({});
+    // A loaded game is for two humans, and the menu says so.
+    if (board_.Loading()) {
+        actions_[actMoveHumanHuman].setChecked(true);
+        actions_[actMoveHumanMove].setChecked(true);
     }
 }
 

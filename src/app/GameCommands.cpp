@@ -74,11 +74,12 @@ TGameListForm& TGameCommands::GameListForm() {
     return Dialog(gameListForm_, *dmBoard_, form_.Folder.SettingsFile());
 }
 
-// The journal, the name of the opening and the turn text go when the board drops its history.
+// The journal and the name of the opening go when the board drops its history.
 void TGameCommands::actGameNewExecute() {
     form_.Windows.SetHeader({});
     form_.Board.StopGame();
     form_.Settings.ApplyGameMode();
+    form_.StatusBar.SetText(TStatusPanel::Turn, {});
     form_.Board.Play(true);
 }
 

@@ -155,6 +155,39 @@ TEST_F(GameCommands, AStoredGameReloadsAsItWasPlayed) {
     EXPECT_EQ(Header(), "Иванов||||2004|0|Неизвестно");
 }
 
+TEST_F(GameCommands, ALoadedGameIsForTwoHumansAndTheMovesMenuSaysSo) {
+    StartWithDatabase();
+    Play("c3-d4");
+    SaveAs("Иванов");
+    ReplaceFile(file, "[Event: 1]\r\n\r\n 1. c3-d4 \r\n");
+    const std::function<void()> loads[] = {
+        [&] {
+            dialogs.ExpectFile(file);
+            dialogs.Expect<TOpenGameForm>(mrOk);
+            Execute({actGameOpen});
+        },
+        [&] { LoadFromList(); },
+        [&] {
+            dialogs.Expect<TFindPositionForm>(mrOk);
+            dialogs.Expect<TGameListForm>(mrOk);
+            Execute({actDBSearchPosition});
+        },
+    };
+    for (const auto& load : loads) {
+        // As the menu stood while the computer played white.
+        for (const TActionId action : {actMoveHumanComputer, actMoveComputerMove})
+            form->Actions[action].setChecked(true);
+        load();
+        EXPECT_EQ(form->Board.GameMode(), TGameMode::HumanHuman);
+        EXPECT_TRUE(Checked(actMoveHumanHuman) && Checked(actMoveHumanMove));
+        // No reply comes, and a new game is for two humans as well.
+        Execute({actMoveNext});
+        EXPECT_EQ(form->Board.BoardMode(), TBoardMode::HumanToMove);
+        Execute({actGameNew});
+        EXPECT_EQ(form->Board.GameMode(), TGameMode::HumanHuman);
+    }
+}
+
 TEST_F(GameCommands, ThePositionSearchLeadsToTheChosenGameWhateverTheFilter) {
     StartWithDatabase();
     for (const QString moves : {"c3-d4 d6-c5", "a3-b4 b6-a5", "c3-d4 f6-g5"}) {

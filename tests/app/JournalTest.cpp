@@ -101,6 +101,12 @@ TEST_F(MoveJournal, IsColouredByMarkAndGreyWhereUndone) {
 TEST_F(MoveJournal, StatusBarTellsWhoseTurnItIs) {
     Play("c3-d4 f6-g5");
     EXPECT_EQ(Status(TStatusPanel::Turn), "Ход игрока");
+    // Only a move and a new game change it.
+    Execute({actBoardSetBoard});
+    EXPECT_EQ(Status(TStatusPanel::Turn), "Ход игрока");
+    Execute({actBoardSetBoard});
+    form->Board.LoadGame({}, "000000000000003001000000000000001");
+    EXPECT_EQ(Status(TStatusPanel::Turn), "Ход игрока");
 
     Execute({actMoveHumanComputer, actGameNew});
     Play("c3-d4");
