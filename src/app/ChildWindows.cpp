@@ -24,7 +24,7 @@ TChildWindows::TChildWindows(QMdiArea& area, TMainActions& actions, TpvxBoard& b
     actions.SetHandler({actWindowMove, actWindowTime, actWindowHashe, actWindowAccount, actWindowInfo},
                        [this] { ShowChildWindows(); });
     connect(&board, &TpvxBoard::OnTimer, this, &TChildWindows::BoardTimer);
-    connect(&board, &TpvxBoard::OnBoardChange, this, &TChildWindows::UpdateValueColor);
+    connect(&board, &TpvxBoard::OnBoardChange, this, &TChildWindows::ShowValue);
 }
 
 TChildWindows::~TChildWindows() {
@@ -120,12 +120,17 @@ void TChildWindows::UpdateStatistics() {
         return;
     AccountForm->lbCount->setText(QString::number(board_.GetCount()));
     AccountForm->lbDepth->setNum(board_.GetDepth());
-    AccountForm->lbValue->setNum(board_.GetValue());
+    ShowValue();
     AccountForm->lbMove->setText(board_.GetBestMoveText());
     AccountForm->lbDBCount->setNum(board_.GetDBCount());
 }
 
-void TChildWindows::UpdateValueColor() {
-    if (AccountForm)
-        SetTextColor(*AccountForm->lbValue, board_.GetValue() >= 0 ? clGreen : clBlue);
+// The value changes while the computer thinks and while its move is shown, long before the board changes again, and it
+// is never to stand in the other side's colour.
+void TChildWindows::ShowValue() {
+    if (!AccountForm)
+        return;
+    const int value = board_.GetValue();
+    AccountForm->lbValue->setNum(value);
+    SetTextColor(*AccountForm->lbValue, value >= 0 ? clGreen : clBlue);
 }

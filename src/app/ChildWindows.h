@@ -42,7 +42,8 @@ private:
     void UpdateClocks();
     void UpdateAnalysisGrid();
     void UpdateStatistics();
-    void UpdateValueColor();
+    // In the colour of the side that it favours.
+    void ShowValue();
 
     QMdiArea& area_;
     TMainActions& actions_;

@@ -1,13 +1,19 @@
 #include <QLabel>
 #include <QLayout>
+#include <QListWidget>
 #include <QMdiSubWindow>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 #include "app/MainFormFixture.h"
 #include "app/StoredProps.h"
 #include "app/pvxVerInfo.h"
+#include "platform/core/Files.h"
 #include "platform/ui/ImageList.h"
+#include "support/MessageBoxes.h"
 #include "support/User.h"
 
 namespace {
@@ -242,6 +248,40 @@ TEST_F(MainForm, TimerRefreshesTheChildWindows) {
     AwaitHalfMoves(2);
     EXPECT_TRUE(QTest::qWaitFor([&] { return windows.HasheForm->StringGrid->RowCount() > 1; }, 60'000));
     EXPECT_FALSE(Enabled(actSettingThink));
+}
+
+TEST_F(MainForm, TheValueIsAlwaysShownInTheColourOfItsSign) {
+    Start();
+    Execute({actWindowAccount});
+    form->Board.SetDrawDelay(100);
+    const QLabel& value = *form->Windows.AccountForm->lbValue;
+    int checked = 0;
+    const auto check = [&] {
+        if (value.text().isEmpty())
+            return;
+        const bool black = value.text().toInt() < 0;
+        EXPECT_EQ(value.palette().color(QPalette::WindowText), (black ? clBlue : clGreen).ToQColor())
+            << value.text().toStdString() << " after " << form->Board.MadeCount() << " half-moves";
+        ++checked;
+    };
+    QObject::connect(&form->Board, &TpvxBoard::OnBoardChange, &value, check);
+    QObject::connect(&form->Board, &TpvxBoard::OnTimer, &value, check);
+
+    // White's king takes one man and leaves black the better game, which black keeps through its reply b4-a3.
+    form->Board.LoadGame("", "000000003000002033000003000000001");
+    Execute({actMoveHumanComputer});
+    QTimer::singleShot(0, [] {
+        QApplication::processEvents();
+        auto* dialog = qobject_cast<TForm*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        dialog->findChild<QListWidget*>()->setCurrentRow(1);
+        dialog->SetModalResult(mrOk);
+    });
+    Play("e5-h2");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->Board.MadeCount() == 2 && !form->Board.Animating(); }, 60'000));
+    EXPECT_EQ(form->Board.History()[1].Text, "b4-a3");
+    EXPECT_LT(value.text().toInt(), 0);
+    EXPECT_GT(checked, 10);
 }
 
 }  // namespace
