@@ -9,18 +9,20 @@
 #include "app/pvxVerInfo.h"
 #include "platform/ui/Pictures.h"
 
-TAboutForm::TAboutForm(QWidget* owner) : TForm(owner), lbVersion(new QLabel(GetFileVersion())) {
+TAboutForm::TAboutForm(QWidget* owner)
+    : TForm(owner), lbTitle(new kit::TKitLabel), lbVersion(new QLabel(GetFileVersion())) {
     setWindowTitle("О программе");
     SetBorderStyle(bsSingle);
 
     auto* picture = new QLabel;
     picture->setPixmap(SvgPixmap(":/icons/morvandel.svg", {96, 96}));
 
-    auto* name = new QLabel(GetInternalName());
-    QFont large = name->font();
-    large.setBold(true);
-    large.setPointSizeF(2 * QFontInfo(large).pointSizeF());
-    name->setFont(large);
+    lbTitle->setObjectName("lbTitle");
+    lbTitle->SetCaption(GetInternalName());
+    lbTitle->SetAlignment(taCenter);
+    lbTitle->SetWordWrap(true);
+    lbTitle->SetLayout(kit::tlCenter);
+    *lbTitle->Font() = TFont("Times New Roman", -19, fsBold, clGray);
 
     auto* version = new QHBoxLayout;
     version->addWidget(new QLabel("Версия"));
@@ -28,7 +30,7 @@ TAboutForm::TAboutForm(QWidget* owner) : TForm(owner), lbVersion(new QLabel(GetF
 
     auto* texts = new QVBoxLayout;
     texts->setSpacing(4);
-    texts->addWidget(name);
+    texts->addWidget(lbTitle);
     texts->addWidget(new QLabel("Русские шашки: игра и анализ"));
     texts->addLayout(version);
     texts->addWidget(new QLabel("© Авторы программы " + GetInternalName()));

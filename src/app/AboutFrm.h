@@ -1,6 +1,7 @@
 // The dialog with the program's name and version.
 #pragma once
 
+#include "kit/controls/KitLabel.h"
 #include "platform/ui/Form.h"
 
 class QLabel;
@@ -11,5 +12,6 @@ class TAboutForm : public TForm {
 public:
     explicit TAboutForm(QWidget* owner);
 
+    kit::TKitLabel* const lbTitle;
     QLabel* const lbVersion;
 };
