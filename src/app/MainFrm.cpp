@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QMenuBar>
 #include <QScreen>
@@ -122,7 +123,11 @@ void TMainForm::RunStartUpStep(std::size_t index) {
         {5, [this] { Settings.ApplyTimeOnMove(); }},
         {7, [this] { Windows.ShowChildWindows(); }},
         {8, [this] { Settings.ApplyGameMode(); }},
-        {10, [this] { UpdateDBActions(); }},
+        {10,
+         [this] {
+             UpdateDBActions();
+             ReportDatabaseFailure();
+         }},
         {0, [this] { emit OnReady(); }},
     };
     // Asked for first, so that a step that fails does not cost the others.
@@ -134,9 +139,19 @@ void TMainForm::RunStartUpStep(std::size_t index) {
 
 void TMainForm::UpdateDBActions() {
     const bool databaseOpen = dmBoard && dmBoard->DatabaseOpen;
-    Actions.SetEnabled({actSettingDB, actGameSaveDebut, actGameSaveParty, actDBSearchPosition, actDBChangeScore,
-                        actDBGameList, actDBEdit},
-                       databaseOpen);
+    Actions.SetEnabled(
+        {actSettingDB, actGameSaveDebut, actGameSaveParty, actDBSearchPosition, actDBGameList, actDBEdit},
+        databaseOpen);
+    // It is enabled once the journal holds a book move, which the computer may already have played.
+    Actions[actDBChangeScore].setEnabled(databaseOpen && Actions[actDBChangeScore].isEnabled());
+}
+
+void TMainForm::ReportDatabaseFailure() const {
+    if (dmBoard && !dmBoard->DatabaseOpen) {
+        Application().MessageBox(QString("Не удалось открыть базу данных %1. Программа работает без нее.")
+                                     .arg(QDir::toNativeSeparators(Folder.DatabaseFile())),
+                                 QMessageBox::Warning);
+    }
 }
 
 void TMainForm::actMovePrevExecute() {

@@ -66,6 +66,7 @@ private:
     void FormActivate();
     void RunStartUpStep(std::size_t index);
     void UpdateDBActions();
+    void ReportDatabaseFailure() const;
     void actMovePrevExecute();
     void actTimeSetExecute();
     void actHelpHelpExecute() const;

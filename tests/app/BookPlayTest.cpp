@@ -3,6 +3,7 @@
 
 #include "app/MainFormFixture.h"
 #include "platform/core/Files.h"
+#include "platform/sql/SqlConnection.h"
 #include "support/DataFiles.h"
 #include "support/MessageBoxes.h"
 
@@ -27,15 +28,40 @@ TEST_F(BookPlay, TheDatabaseCommandsNeedADatabaseThatOpens) {
                                      [&](TActionId action) { return Enabled(action); });
     };
     StartWithDatabase();
-    EXPECT_EQ(enabled(), 7);
-
-    ReplaceFile(directory.filePath("morvandel.mdb"), "This is not a database.");
-    Start();
-    EXPECT_EQ(enabled(), 0);
+    // Changing a mark waits for a book move in the journal.
+    EXPECT_EQ(enabled(), 6);
+    EXPECT_FALSE(Enabled(actDBChangeScore));
     Execute({actMoveHumanHuman, actGameNew});
     Play("c3-d4");
-    Execute({actMovePrev});
-    EXPECT_THAT(Journal(), ElementsAre("1. (c3-d4)"));
+    ExecuteDialog(
+        actDBChangeScore, [] {}, mrCancel);
+    form.reset();
+
+    const QString file = directory.filePath("morvandel.mdb");
+    const QByteArray good = ReadFile(file);
+    {
+        TSqlConnection database;
+        database.Open(file);
+        database.Execute("DROP TABLE SOURCE_LIST");
+    }
+    const QByteArray withoutATable = ReadFile(file);
+    TMessageBoxes boxes;
+    for (const QByteArray& damaged :
+         {QByteArray("This is not a database."), good.first(good.size() / 2), withoutATable}) {
+        ReplaceFile(file, damaged);
+        Start();
+        EXPECT_EQ(enabled(), 0);
+        const QStringList shown = boxes.Take();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown[0].startsWith("Не удалось открыть базу данных " + QDir::toNativeSeparators(file)))
+            << shown[0].toStdString();
+        Execute({actMoveHumanHuman, actGameNew});
+        Play("c3-d4");
+        Execute({actMovePrev});
+        EXPECT_THAT(Journal(), ElementsAre("1. (c3-d4)"));
+        form.reset();
+        EXPECT_EQ(ReadFile(file), damaged);
+    }
 }
 
 TEST_F(BookPlay, MarksBookMovesAndNamesTheirOpening) {

@@ -245,8 +245,16 @@ protected:
         CheckNothingIsPending(*form);
         form.reset();
 
-        ExpectOnlyMessages(
-            "^Файл базы данных поврежден|^Партия загружена не до конца|^Партия не загружена|^Не указан дебют|выиграл");
+        // A file that does not open is reported once, at start.
+        const QStringList shown = boxes.Take();
+        EXPECT_EQ(shown.filter(QRegularExpression("^Не удалось открыть базу данных")).size(), opened ? 0 : 1);
+        for (const QString& text : shown) {
+            EXPECT_TRUE(
+                text.contains(QRegularExpression("^Файл базы данных поврежден|^Партия загружена не до конца|"
+                                                 "^Партия не загружена|^Не указан дебют|выиграл|"
+                                                 "^Не удалось открыть базу данных")))
+                << text.toStdString();
+        }
         EXPECT_THAT(ReadableMoves(), testing::IsSupersetOf(moves));
         EXPECT_TRUE(opened || ReadFile(file) == before);
     }
