@@ -4,7 +4,6 @@
 #include <iterator>
 #include <utility>
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QMenuBar>
@@ -12,9 +11,9 @@
 #include <QStatusTipEvent>
 #include <QTimer>
 #include <QToolBar>
-#include <QUrl>
 #include <QVBoxLayout>
 
+#include "app/HelpPage.h"
 #include "app/MainMenus.h"
 #include "app/StoredProps.h"
 #include "app/pvxVerInfo.h"
@@ -166,5 +165,5 @@ void TMainForm::actTimeSetExecute() {
 
 void TMainForm::actHelpHelpExecute() const {
     if (QFile::exists(Folder.HelpPage()))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(Folder.HelpPage()));
+        ShowHelpPage(Folder.HelpPage());
 }

@@ -71,6 +71,46 @@ TEST_F(MainForm, HintsReachTheStatusBarAndKeysWorkFromTheMovesWindow) {
     EXPECT_THAT(Journal(), ElementsAre("1. c3-d4 (f6-e5)"));
 }
 
+TEST_F(MainForm, AHelpPageThatTheDesktopCannotShowIsReported) {
+    QTemporaryDir programs;
+    const QString opened = programs.filePath("opened");
+    const auto withOpener = [&](int exitCode) {
+        QFile script(programs.filePath("xdg-open"));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QString("#!/bin/sh\necho \"$1\" >>'%1'\nexit %2\n").arg(opened).arg(exitCode).toUtf8());
+        script.setPermissions(script.permissions() | QFile::ExeOwner);
+    };
+    const QString page = directory.filePath("Help/morvandel.htm");
+    const QByteArray path = qgetenv("PATH");
+    const auto back = qScopeGuard([&] { qputenv("PATH", path); });
+    qputenv("PATH", programs.path().toLocal8Bit());
+    Start();
+    TMessageBoxes boxes;
+    const auto help = [&] {
+        Execute({actHelpHelp});
+        QStringList shown;
+        // A refusal comes when the opener has ended, and so in good time.
+        static_cast<void>(QTest::qWaitFor([&] { return !(shown += boxes.Take()).isEmpty(); }, 1000));
+        return shown;
+    };
+
+    // Without the page nothing is said, and nothing is started.
+    withOpener(0);
+    EXPECT_THAT(help(), testing::IsEmpty());
+    EXPECT_FALSE(QFile::exists(opened));
+
+    ASSERT_TRUE(QDir(directory.path()).mkdir("Help"));
+    QFile(page).open(QIODevice::WriteOnly);
+    EXPECT_THAT(help(), testing::IsEmpty());
+    EXPECT_EQ(ReadFile(opened), page.toLocal8Bit() + '\n');
+
+    const QString report = "Не удалось показать справку " + QDir::toNativeSeparators(page) + ".";
+    withOpener(3);
+    EXPECT_THAT(help(), ElementsAre(report));
+    QFile::remove(programs.filePath("xdg-open"));
+    EXPECT_THAT(help(), ElementsAre(report));
+}
+
 TEST_F(MainForm, EveryStoredPropertyIsWrittenAndTheChoicesComeBack) {
     Start();
     Execute({actTime015, actHasheBig, actBoardMedium, actCheckersClassic, actBoardInvert, actBoardNotation,
