@@ -15,6 +15,7 @@
 
 #include "app/HelpPage.h"
 #include "app/MainMenus.h"
+#include "app/MenuKeys.h"
 #include "app/StoredProps.h"
 #include "app/pvxVerInfo.h"
 #include "platform/ui/Application.h"
@@ -62,7 +63,9 @@ void TMainForm::CreateLayout() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->setSpacing(0);
-    layout->setMenuBar(CreateMainMenu(Actions));
+    QMenuBar* menu = CreateMainMenu(Actions);
+    new TMenuKeys(*menu);
+    layout->setMenuBar(menu);
     layout->addWidget(CreateToolBar(Actions));
     layout->addWidget(&Area, 1);
     layout->addWidget(&StatusBar);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QImage>
 
 #include "desktop/Program.h"
 #include "platform/core/IniFile.h"
@@ -33,6 +34,55 @@ TEST_F(Playing, AMoveGetsAReplyAndBothAreTakenBack) {
     program.AwaitSquares("3{8}(0333|3033|3303|3330)(3000|0300|0030|0003)100001{11}");
     desktop.Keys({"Delete", "Delete"});
     program.AwaitSquares(InitialSquares);
+    EXPECT_EQ(program.Exit(), 0);
+}
+
+TEST_F(Playing, TheMenusAreReachedFromTheKeyboard) {
+    program.Start();
+    // Goes `right` menus on from the first, and chooses the command `down` lines below the first one.
+    const auto choose = [&](const QString& opener, int right, int down) {
+        program.AwaitMainWindow();
+        desktop.Keys({opener});
+        TWindow menu = program.AwaitPopup({program.MainWindow()});
+        while (right-- > 0) {
+            desktop.Keys({"Right"});
+            menu = program.AwaitPopup({program.MainWindow(), menu});
+        }
+        while (down-- > 0)
+            desktop.Keys({"Down"});
+        desktop.Keys({"Return"});
+    };
+    program.Play("a3-b4");
+    program.AwaitSquares("3{8}(0333|3033|3303|3330)(3000|0300|0030|0003)100001{11}");
+    choose("F10", 0, 0);  // Игра, Новая
+    program.AwaitSquares(InitialSquares);
+    choose("F10", 3, 0);  // Доска, Повернуть
+    program.AwaitSquares("1{12}0{8}3{12}");
+
+    choose("alt", 7, 1);  // Справка, О программе
+    const TWindow about = program.AwaitDialog("О программе");
+    // The title stands above the texts beside the picture, in bold grey letters of 19 pixels with a white shadow.
+    const QImage dialog = desktop.Screen().copy(about.Rect);
+    const QRect top(dialog.width() / 3, 0, 2 * dialog.width() / 3, dialog.height() / 3);
+    QRect grey;
+    for (int y = top.top(); y <= top.bottom(); ++y) {
+        for (int x = top.left(); x <= top.right(); ++x) {
+            if (dialog.pixelColor(x, y) == QColor(128, 128, 128))
+                grey |= QRect(x, y, 1, 1);
+        }
+    }
+    int white = 0;
+    for (int y = grey.top() - 1; y <= grey.bottom(); ++y) {
+        for (int x = grey.left() - 1; x <= grey.right(); ++x)
+            white += dialog.pixelColor(x, y) == Qt::white;
+    }
+    EXPECT_TRUE(grey.height() >= 11 && grey.height() <= 19 && grey.width() >= 80)
+        << grey.width() << 'x' << grey.height();
+    EXPECT_GT(white, 0);
+    // Centred: as much room on either side within the texts' column, whose widest line is the last.
+    EXPECT_NEAR(grey.center().x(), top.center().x(), top.width() / 4);
+    desktop.Keys({"Return"});
+    program.AwaitMainWindow();
     EXPECT_EQ(program.Exit(), 0);
 }
 

@@ -39,10 +39,10 @@ public:
     // Waits until the program has spent some more of the processor's time, as only a search does.
     void AwaitThinking() const;
 
-private:
     // Waits for a pop-up that is not among those that are open.
     TWindow AwaitPopup(const QList<TWindow>& open) const;
 
+private:
     TDesktop& desktop_;
     QTemporaryDir folder_;
     QProcess* process_ = nullptr;
