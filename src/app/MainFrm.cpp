@@ -151,7 +151,7 @@ void TMainForm::UpdateDBActions() {
 void TMainForm::ReportDatabaseFailure() const {
     if (dmBoard && !dmBoard->DatabaseOpen) {
         Application().MessageBox(QString("Не удалось открыть базу данных %1. Программа работает без нее.")
-                                     .arg(QDir::toNativeSeparators(Folder.DatabaseFile())),
+                                     .arg(QDir::toNativeSeparators(dmBoard->UnopenedFile)),
                                  QMessageBox::Warning);
     }
 }

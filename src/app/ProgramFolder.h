@@ -9,7 +9,6 @@ public:
 
     QString Path() const { return folder_.absolutePath(); }
     QString SettingsFile() const { return folder_.absoluteFilePath("morvandel.ini"); }
-    QString DatabaseFile() const { return folder_.absoluteFilePath("morvandel.mdb"); }
     QString HelpPage() const { return folder_.absoluteFilePath("Help/morvandel.htm"); }
 
 private:

@@ -62,6 +62,17 @@ TEST_F(BookPlay, TheDatabaseCommandsNeedADatabaseThatOpens) {
         form.reset();
         EXPECT_EQ(ReadFile(file), damaged);
     }
+
+    // An endgame table that does not open takes the database with it, and is the file named.
+    ReplaceFile(file, good);
+    const QString endgames = directory.filePath("COUNT02.mdb");
+    ReplaceFile(endgames, "This is not a database.");
+    Start();
+    EXPECT_EQ(enabled(), 0);
+    const QStringList shown = boxes.Take();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith("Не удалось открыть базу данных " + QDir::toNativeSeparators(endgames) + "."))
+        << shown[0].toStdString();
 }
 
 TEST_F(BookPlay, MarksBookMovesAndNamesTheirOpening) {

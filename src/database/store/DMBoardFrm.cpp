@@ -85,6 +85,7 @@ TdmBoard::TdmBoard(const QString& folder, TDataSet& journal)
         OpenDatabase(folder);
         OpenEndgames(folder);
         DatabaseOpen = true;
+        UnopenedFile.clear();
     } catch (const Exception&) {
         for (TSqlConnection* connection : {&dbMorvandel, &dbCount02, &dbCount03, &dbCount04})
             connection->Close();
@@ -97,7 +98,8 @@ TdmBoard::~TdmBoard() {
 }
 
 void TdmBoard::OpenDatabase(const QString& folder) {
-    dbMorvandel.Open(QDir(folder).filePath(DatabaseFile));
+    UnopenedFile = QDir(folder).filePath(DatabaseFile);
+    dbMorvandel.Open(UnopenedFile);
     // The working copy is this program's own table, which hides the file's. So neither a crash nor a second running
     // program can put another game into it, and it can be made while the file is locked or read-only.
     dbMorvandel.Execute("CREATE TEMP TABLE TMP_MOVE AS SELECT * FROM main.TMP_MOVE LIMIT 0");
@@ -117,6 +119,7 @@ void TdmBoard::OpenEndgames(const QString& folder) {
         const QString fileName = QDir(folder).filePath(name);
         if (!QFileInfo::exists(fileName))
             continue;
+        UnopenedFile = fileName;
         table->Connection().Open(fileName, TSqlAccess::ReadOnly);
         table->SetIndexName("BOARD_INDEX");
         table->Open();

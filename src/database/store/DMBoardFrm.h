@@ -53,6 +53,8 @@ public:
     bool GoToMarkedMove();
 
     bool DatabaseOpen = false;
+    // While DatabaseOpen is false: the file that did not open, the database or one of the endgame tables.
+    QString UnopenedFile;
     // May be empty.
     TProgress ProgressBar;
 
