@@ -1,8 +1,9 @@
 // The library's small routines on texts, files, forms and properties.
 #pragma once
 
-#include <QMetaProperty>
 #include <QStringList>
+
+#include "platform/ui/PublishedProp.h"
 
 class TForm;
 
@@ -25,32 +26,10 @@ QObjectList ComponentsOf(const TForm& form);
 // True while the form that the component lies on is being built.
 bool IsLoading(const QObject& component);
 
-// A property that a language file or a caller names: one that the object's class declares, or one that stands for
-// what Qt's own actions and controls keep elsewhere. A hint is its short part and its long part, split by "|".
-class TPublishedProp {
-public:
-    struct TStandIn;
+// Found by the platform, so that a language file reaches the same properties as the stored settings.
+using ::FindPublishedProp;
+using ::TPublishedProp;
 
-    TPublishedProp() = default;
-    explicit TPublishedProp(const QMetaProperty& property) : property_(property) {}
-    explicit TPublishedProp(const TStandIn& standIn) : standIn_(&standIn) {}
-
-    bool IsValid() const { return standIn_ || property_.isValid(); }
-    QString Name() const;
-    QMetaType MetaType() const;
-    // Of an object of the class it was found in; another gives nothing.
-    QVariant Read(const QObject& object) const;
-    // False when the property is read-only or the value does not fit.
-    bool Write(QObject& object, const QVariant& value) const;
-
-private:
-    QMetaProperty property_;
-    const TStandIn* standIn_ = nullptr;
-};
-
-// Not valid when there is no such property. "Caption" also finds the text or title of Qt's own controls, "Hint" their
-// tips, "Items" the items of a list or combo box and "Lines" the lines of a text edit.
-TPublishedProp FindPublishedProp(const QObject& object, const QString& name);
 // Both are false when there is no writable property of that name and type.
 bool SetStrPropByName(QObject& object, const QString& name, const QString& text);
 // The value is a string list, which is copied, or a pointer to an object.

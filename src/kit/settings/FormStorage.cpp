@@ -59,7 +59,7 @@ void TFormStorage::RestoreProperties() {
     ForEachEntry(&TPropsStorage::LoadAnyProperty);
 }
 
-void TFormStorage::ForEachEntry(void (TPropsStorage::*operation)(const QMetaProperty&)) {
+void TFormStorage::ForEachEntry(void (TPropsStorage::*operation)(const TPublishedProp&)) {
     TPropsStorage storage;
     storage.Owner = parent();
     storage.Section = IniSection();

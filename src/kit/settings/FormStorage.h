@@ -16,8 +16,9 @@ class TFormStorage : public TFormPlacement {
 public:
     using TFormPlacement::TFormPlacement;
 
-    // Entries such as "Board.Color": an object name and a Q_PROPERTY, in any case. The components are looked up once
-    // the form is loaded; from then on an entry follows its component's name, and goes when the component does.
+    // Entries such as "Board.Color": an object name and a property that the platform finds by name, in any case. The
+    // components are looked up once the form is loaded; from then on an entry follows its component's name, and goes
+    // when the component does.
     QStringList StoredProps() const;
     void SetStoredProps(const QStringList& entries);
 
@@ -38,7 +39,7 @@ private:
     };
 
     void AttachComponents();
-    void ForEachEntry(void (TPropsStorage::*operation)(const QMetaProperty&));
+    void ForEachEntry(void (TPropsStorage::*operation)(const TPublishedProp&));
 
     QStringList unattached_;
     QList<TEntry> entries_;

@@ -24,13 +24,13 @@ QString ItemKey(int index) {
     return "Item" + QString::number(index);
 }
 
-bool HoldsObject(const QMetaProperty& property) {
-    return property.metaType().flags().testFlag(QMetaType::PointerToQObject);
+bool HoldsObject(const TPublishedProp& property) {
+    return property.MetaType().flags().testFlag(QMetaType::PointerToQObject);
 }
 
 // Whether the property points at a component, rather than at a part of its own object such as a font.
-bool IsReference(const QMetaProperty& property, const QObject* object) {
-    return property.isWritable() && (!object || object->parent() || !object->objectName().isEmpty());
+bool IsReference(const TPublishedProp& property, const QObject* object) {
+    return property.IsWritable() && (!object || object->parent() || !object->objectName().isEmpty());
 }
 
 // A component belongs to its form; without a form, to its parent, which is then a data module.
@@ -64,8 +64,8 @@ TPropInfoList::TPropInfoList(const QObject& object) : object_(object) {
     std::ranges::sort(items_, [](const auto& a, const auto& b) { return qstricmp(a.name(), b.name()) < 0; });
 }
 
-QMetaProperty TPropInfoList::Find(QStringView name) const {
-    return FindProperty(object_, name);
+TPublishedProp TPropInfoList::Find(const QString& name) const {
+    return FindPublishedProp(object_, name);
 }
 
 QString TPropsStorage::ReadString(const QString& section, const QString& key, const QString& defaultValue) {
@@ -91,8 +91,8 @@ std::unique_ptr<TPropsStorage> TPropsStorage::CreateStorage() const {
 }
 
 // Qt's own properties begin with a small letter, the keys with a capital.
-QString TPropsStorage::KeyOf(const QMetaProperty& property) const {
-    const QString name = property.name();
+QString TPropsStorage::KeyOf(const TPublishedProp& property) const {
+    const QString name = property.Name();
     return GetItemName(name.first(1).toUpper() + name.sliced(1));
 }
 
@@ -105,7 +105,7 @@ void TPropsStorage::ForEachProperty(QObject& object, const QString& section, con
     storage->Prefix = prefix;
     const TPropInfoList properties(object);
     for (const QMetaProperty& property : properties.Items())
-        (*storage.*operation)(property);
+        (*storage.*operation)(TPublishedProp(property));
 }
 
 void TPropsStorage::ForEachItem(TCollection& collection, const QString& key, TOperation operation) const {
@@ -113,13 +113,14 @@ void TPropsStorage::ForEachItem(TCollection& collection, const QString& key, TOp
         ForEachProperty(collection.Item(i), SubsectionOf(key), ItemKey(i) + Delimiter, operation);
 }
 
-void TPropsStorage::StoreAnyProperty(const QMetaProperty& property) {
-    if (!property.isValid())
+void TPropsStorage::StoreAnyProperty(const TPublishedProp& property) {
+    if (!property.IsValid())
         return;
     const QString key = KeyOf(property);
-    const QVariant value = property.read(Object);
+    const QVariant value = property.Read(*Object);
+    const int type = property.MetaType().id();
     QString text;
-    if (property.typeId() == QMetaType::QStringList) {
+    if (type == QMetaType::QStringList) {
         StoreStrings(key, value.toStringList());
     } else if (!HoldsObject(property)) {
         text = PropertyText(property, value).value_or("").trimmed();
@@ -128,7 +129,7 @@ void TPropsStorage::StoreAnyProperty(const QMetaProperty& property) {
     } else if (object) {
         StoreObject(key, *object);
     }
-    if (!text.isEmpty() || property.typeId() == QMetaType::QString || property.typeId() == QMetaType::QChar)
+    if (!text.isEmpty() || type == QMetaType::QString || type == QMetaType::QChar)
         WriteString(Section, key, text);
 }
 
@@ -158,19 +159,19 @@ QString TPropsStorage::ReferenceTo(const QObject* component) const {
     return !owner || owner == Owner || name.isEmpty() ? name : RootName(*owner) + '.' + name;
 }
 
-void TPropsStorage::LoadAnyProperty(const QMetaProperty& property) {
+void TPropsStorage::LoadAnyProperty(const TPublishedProp& property) {
     try {
-        if (property.isValid())
+        if (property.IsValid())
             Load(property);
     } catch (const std::exception&) {
         // One bad value must not cost the user the other settings.
     }
 }
 
-void TPropsStorage::Load(const QMetaProperty& property) {
+void TPropsStorage::Load(const TPublishedProp& property) {
     const QString key = KeyOf(property);
-    const QVariant value = property.read(Object);
-    if (property.typeId() == QMetaType::QStringList) {
+    const QVariant value = property.Read(*Object);
+    if (property.MetaType().id() == QMetaType::QStringList) {
         LoadStrings(key, property);
     } else if (HoldsObject(property)) {
         if (auto* object = value.value<QObject*>(); IsReference(property, object))
@@ -178,14 +179,14 @@ void TPropsStorage::Load(const QMetaProperty& property) {
         else if (object)
             LoadObject(key, *object);
     } else if (const std::optional<QString> current = PropertyText(property, value)) {
-        const bool isEmptyVariant = property.typeId() == QMetaType::QVariant && current->isEmpty();
+        const bool isEmptyVariant = property.MetaType().id() == QMetaType::QVariant && current->isEmpty();
         const QString text = isEmptyVariant ? "" : ReadString(Section, key, *current).trimmed();
         if (const std::optional<QVariant> stored = PropertyValue(property, text))
-            property.write(Object, *stored);
+            property.Write(*Object, *stored);
     }
 }
 
-void TPropsStorage::LoadStrings(const QString& key, const QMetaProperty& property) {
+void TPropsStorage::LoadStrings(const QString& key, const TPublishedProp& property) {
     const QString section = SubsectionOf(key);
     const int count = StrToIntDef(ReadString(section, CountKey, "0"), 0);
     if (count <= 0 || count > MaxCount)
@@ -193,7 +194,7 @@ void TPropsStorage::LoadStrings(const QString& key, const QMetaProperty& propert
     QStringList lines;
     for (int i = 0; i < count; ++i)
         lines << ReadString(section, ItemKey(i), {});
-    property.write(Object, lines);
+    property.Write(*Object, lines);
 }
 
 void TPropsStorage::LoadObject(const QString& key, QObject& object) {
@@ -211,7 +212,7 @@ void TPropsStorage::LoadObject(const QString& key, QObject& object) {
     ForEachProperty(object, Section, key, &TPropsStorage::LoadAnyProperty);
 }
 
-void TPropsStorage::LoadReference(const QString& key, const QMetaProperty& property, const QObject* current) {
+void TPropsStorage::LoadReference(const QString& key, const TPublishedProp& property, const QObject* current) {
     const QString currentText = ReferenceTo(current);
     const QString text = ReadString(Section, key, currentText).trimmed();
     if (text == currentText)
@@ -225,7 +226,7 @@ void TPropsStorage::LoadReference(const QString& key, const QMetaProperty& prope
         component = FindComponent(*root, text.sliced(dot + 1).trimmed());
     }
     // A component of another class than the property's is refused by the write.
-    property.write(Object, component ? QVariant::fromValue(component) : QVariant(property.metaType()));
+    property.Write(*Object, component ? QVariant::fromValue(component) : QVariant(property.MetaType()));
 }
 
 }  // namespace kit

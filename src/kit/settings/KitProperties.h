@@ -4,21 +4,23 @@
 #include <functional>
 #include <memory>
 
-#include <QMetaProperty>
 #include <QObject>
+
+#include "platform/ui/PublishedProp.h"
 
 namespace kit {
 
 class TCollection;
 
-// An object's properties, sorted by name.
+// The properties that an object's class declares, sorted by name.
 class TPropInfoList {
 public:
     explicit TPropInfoList(const QObject& object);
 
     const QList<QMetaProperty>& Items() const { return items_; }
-    // Without regard to case; not valid when there is no such property.
-    QMetaProperty Find(QStringView name) const;
+    // Without regard to case; not valid when there is no such property. It also finds what Qt's own actions and
+    // controls keep elsewhere, such as their hints.
+    TPublishedProp Find(const QString& name) const;
 
 private:
     const QObject& object_;
@@ -32,9 +34,9 @@ public:
 
     virtual ~TPropsStorage() = default;
 
-    void StoreAnyProperty(const QMetaProperty& property);
+    void StoreAnyProperty(const TPublishedProp& property);
     // A property that fails to take its value is passed over.
-    void LoadAnyProperty(const QMetaProperty& property);
+    void LoadAnyProperty(const TPublishedProp& property);
 
     QObject* Object = nullptr;
     // References to its components are stored by their bare names.
@@ -54,19 +56,19 @@ protected:
     virtual std::unique_ptr<TPropsStorage> CreateStorage() const;
 
 private:
-    using TOperation = void (TPropsStorage::*)(const QMetaProperty&);
+    using TOperation = void (TPropsStorage::*)(const TPublishedProp&);
 
-    QString KeyOf(const QMetaProperty& property) const;
+    QString KeyOf(const TPublishedProp& property) const;
     QString SubsectionOf(const QString& key) const { return Section + '.' + key; }
     void ForEachProperty(QObject& object, const QString& section, const QString& prefix, TOperation operation) const;
     void ForEachItem(TCollection& collection, const QString& key, TOperation operation) const;
 
     void StoreStrings(const QString& key, const QStringList& lines);
     void StoreObject(const QString& key, QObject& object);
-    void Load(const QMetaProperty& property);
-    void LoadStrings(const QString& key, const QMetaProperty& property);
+    void Load(const TPublishedProp& property);
+    void LoadStrings(const QString& key, const TPublishedProp& property);
     void LoadObject(const QString& key, QObject& object);
-    void LoadReference(const QString& key, const QMetaProperty& property, const QObject* current);
+    void LoadReference(const QString& key, const TPublishedProp& property, const QObject* current);
 
     QString ReferenceTo(const QObject* component) const;
 };

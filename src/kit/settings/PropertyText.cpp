@@ -121,20 +121,22 @@ QString VariantText(const QVariant& value) {
     return SimpleText(value).value_or(value.toString());
 }
 
-std::optional<QString> PropertyText(const QMetaProperty& property, const QVariant& value) {
-    if (property.isFlagType())
-        return SetText(property.enumerator(), Ordinal(value));
-    if (property.isEnumType())
-        return QString(property.enumerator().valueToKey(Ordinal(value)));
-    return property.typeId() == QMetaType::QVariant ? VariantText(value) : SimpleText(value);
+std::optional<QString> PropertyText(const TPublishedProp& property, const QVariant& value) {
+    const QMetaProperty& declared = property.MetaProperty();
+    if (declared.isFlagType())
+        return SetText(declared.enumerator(), Ordinal(value));
+    if (declared.isEnumType())
+        return QString(declared.enumerator().valueToKey(Ordinal(value)));
+    return property.MetaType().id() == QMetaType::QVariant ? VariantText(value) : SimpleText(value);
 }
 
-std::optional<QVariant> PropertyValue(const QMetaProperty& property, const QString& text) {
-    if (property.isFlagType())
-        return SetValue(property.enumerator(), text);
-    if (property.isEnumType())
-        return EnumValue(property.enumerator(), text);
-    return SimpleValue(property.metaType(), text);
+std::optional<QVariant> PropertyValue(const TPublishedProp& property, const QString& text) {
+    const QMetaProperty& declared = property.MetaProperty();
+    if (declared.isFlagType())
+        return SetValue(declared.enumerator(), text);
+    if (declared.isEnumType())
+        return EnumValue(declared.enumerator(), text);
+    return SimpleValue(property.MetaType(), text);
 }
 
 }  // namespace kit

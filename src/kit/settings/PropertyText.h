@@ -3,8 +3,9 @@
 
 #include <optional>
 
-#include <QMetaProperty>
 #include <QVariant>
+
+#include "platform/ui/PublishedProp.h"
 
 namespace kit {
 
@@ -12,8 +13,8 @@ namespace kit {
 QString VariantText(const QVariant& value);
 
 // Nothing for a property of a type that is not stored.
-std::optional<QString> PropertyText(const QMetaProperty& property, const QVariant& value);
+std::optional<QString> PropertyText(const TPublishedProp& property, const QVariant& value);
 // Nothing when the property is to keep its value.
-std::optional<QVariant> PropertyValue(const QMetaProperty& property, const QString& text);
+std::optional<QVariant> PropertyValue(const TPublishedProp& property, const QString& text);
 
 }  // namespace kit

@@ -1,5 +1,8 @@
 #include <QAction>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include "kit/settings/FormStorage.h"
 #include "kit/settings/PropertyText.h"
@@ -104,6 +107,52 @@ TEST_F(FormStorage, WritesEveryKindOfPropertyAndReadsItBack) {
     QFile::remove(fileName);
     form.Close();
     EXPECT_EQ(FileText(), saved);
+}
+
+// What Qt's own actions and controls keep elsewhere is stored as the properties it stands for.
+struct TControlsForm : TSampleForm {
+    explicit TControlsForm(const QString& fileName) : TSampleForm(fileName) {
+        storage->SetOptions({});
+        storage->SetStoredProps(
+            {"cbLevel.Items", "actSound.Hint", "edSecond.Hint", "mmNotes.Lines", "lbTitle.Caption", "lbTitle.Lines"});
+    }
+
+    QComboBox* combo = Add<QComboBox>("cbLevel");
+    QAction* action = Add<QAction>("actSound");
+    QLineEdit* edit = Add<QLineEdit>("edSecond");
+    QPlainTextEdit* memo = Add<QPlainTextEdit>("mmNotes");
+    QLabel* label = Add<QLabel>("lbTitle");
+};
+
+TEST_F(FormStorage, KeepsTheHintsItemsAndLinesOfQtsOwnControls) {
+    {
+        TControlsForm form(fileName);
+        form.show();
+        form.combo->addItems({"Новичок", "Мастер"});
+        form.action->setToolTip("Звук");
+        form.action->setStatusTip("Играть звук ходов");
+        form.edit->setToolTip("Секунды");
+        form.memo->setPlainText("a\n\nb");
+        form.label->setText("Партия");
+    }
+    EXPECT_EQ(FileText(),
+              "[TSampleForm]\nFormVersion=0\nactSound_Hint=Звук|Играть звук ходов\nedSecond_Hint=Секунды\n"
+              "lbTitle_Caption=Партия\n"
+              "[TSampleForm.cbLevel_Items]\nCount=2\nItem0=Новичок\nItem1=Мастер\n"
+              "[TSampleForm.mmNotes_Lines]\nCount=3\nItem0=a\nItem1=\nItem2=b\n");
+
+    TControlsForm form(fileName);
+    form.combo->addItem("old");
+    form.edit->setStatusTip("old");
+    form.show();
+    EXPECT_EQ(form.combo->count(), 2);
+    EXPECT_EQ(form.combo->itemText(1), "Мастер");
+    EXPECT_EQ(std::pair(form.action->toolTip(), form.action->statusTip()),
+              std::pair(QString("Звук"), QString("Играть звук ходов")));
+    EXPECT_EQ(std::pair(form.edit->toolTip(), form.edit->statusTip()),
+              std::pair(QString("Секунды"), QString("Секунды")));
+    EXPECT_EQ(form.memo->toPlainText(), "a\n\nb");
+    EXPECT_EQ(form.label->text(), "Партия");
 }
 
 TEST(PropertyText, FloatsTakeTheGeneralFormat) {
