@@ -184,6 +184,31 @@ TEST_F(PlacementOnASmallScreen, AtTwiceTheScaleEveryWindowIsInReachAndTheScaleOn
     expectScaleOnePlacements();
 }
 
+// Several dialogs are designed taller than the screen is at twice the scale, the standard one for opening a file too.
+TEST_F(PlacementOnASmallScreen, AtTwiceTheScaleTheDialogsFitTheScreenWithTheirTitleBarsAndButtons) {
+    ReplaceFile(program.File("game.pvx"), "[Event: 1]\r\n[White: A]\r\n[Black: B]\r\n1. c3-d4 f6-e5\r\n");
+    program.Start({"QT_SCALE_FACTOR=2"});
+    const QRect screen(0, 0, 1366, 768);
+    // The window manager's title bar is above the rectangle.
+    const auto expectOnScreen = [&](const TWindow& dialog, const char* title) {
+        EXPECT_TRUE(screen.contains(dialog.Rect) && dialog.Rect.top() > 0)
+            << title << ' ' << testing::PrintToString(dialog.Rect);
+    };
+
+    desktop.Keys({"ctrl+o"});
+    expectOnScreen(program.AwaitDialog("Открыть"), "open file");
+    desktop.Type("game.pvx");
+    desktop.Keys({"Return"});
+    expectOnScreen(program.AwaitDialog("Загрузить игру"), "open game");
+    desktop.Keys({"Return"});
+    program.AwaitMainWindow();
+    desktop.Keys({"ctrl+s"});
+    expectOnScreen(program.AwaitDialog("Сохранить игру"), "save game");
+    desktop.Keys({"Escape"});
+    program.AwaitMainWindow();
+    EXPECT_EQ(program.Exit(), 0);
+}
+
 // A dialog that grows, opened low on a small screen, would put its OK and Cancel below the edge.
 TEST(SmallScreen, ADialogThatGrowsMovesUpAsFarAsItMustToStayOnIt) {
     const QSize screen(1366, 768);

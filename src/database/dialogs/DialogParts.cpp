@@ -6,12 +6,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QScreen>
 
 #include "grid/DataGrid.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/OnScreen.h"
 #include "platform/ui/Pictures.h"
 
 grid::TDataGrid* CreateGrid(TDataSource& source, std::initializer_list<TGridColumn> columns) {
@@ -132,8 +132,5 @@ void MakeGridDialog(TForm& form, grid::TDataGrid& grid) {
 void KeepOnScreen(QWidget& window) {
     if (QLayout* layout = window.layout())
         layout->activate();
-    const QRect room = window.screen()->availableGeometry();
-    const QRect frame = window.frameGeometry();
-    if (frame.bottom() > room.bottom())
-        window.move(frame.left(), qMax(room.top(), room.bottom() + 1 - frame.height()));
+    FitOnScreen(window);
 }

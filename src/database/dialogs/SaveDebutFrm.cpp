@@ -1,5 +1,7 @@
 #include "database/dialogs/SaveDebutFrm.h"
 
+#include <algorithm>
+
 #include <QBoxLayout>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -12,6 +14,7 @@
 #include "database/store/DMBoardFrm.h"
 #include "grid/DataGrid.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/OnScreen.h"
 
 namespace {
 
@@ -91,6 +94,11 @@ void TSaveDebutForm::btnAnaliseClick() {
     const bool show = pnlAnalise->isHidden();
     btnAnalise->setMinimumWidth(btnAnalise->width());
     btnAnalise->setText(show ? HideAnalysis : ShowAnalysis);
+    if (show) {
+        // A small screen leaves the analysis less than its height.
+        const int room = RoomOnScreen(*this).height() - height();
+        pnlAnalise->setFixedHeight(std::max(std::min(AnalysisHeight, room), pnlAnalise->minimumSizeHint().height()));
+    }
     pnlAnalise->setVisible(show);
     if (show)
         KeepOnScreen(*this);

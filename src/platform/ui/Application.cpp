@@ -6,6 +6,7 @@
 
 #include "platform/core/Exception.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/OnScreen.h"
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
@@ -75,7 +76,16 @@ void TApplication::HandleExceptionLater() {
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
-    return Deliver(*event, [&] { return QApplication::notify(receiver, event); });
+    // Every dialog is fitted to its screen once it has taken its size and place, before the desktop shows it.
+    const bool dialogShows = event->type() == QEvent::Show && !event->spontaneous() && receiver->isWidgetType() &&
+                             static_cast<QWidget*>(receiver)->windowType() == Qt::Dialog;
+    if (!dialogShows)
+        return Deliver(*event, [&] { return QApplication::notify(receiver, event); });
+    const QPointer dialog = static_cast<QWidget*>(receiver);
+    const bool handled = Deliver(*event, [&] { return QApplication::notify(receiver, event); });
+    if (dialog && dialog->isVisible())
+        FitOnScreen(*dialog);
+    return handled;
 }
 
 void TApplication::EventFailed(const std::exception& exception, bool painting) {
