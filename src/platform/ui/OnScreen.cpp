@@ -37,6 +37,9 @@ int WithinSpan(int start, int length, int roomStart, int roomLength) {
 void CloseUpRows(QWidget& window) {
     const auto closer = [](int gap) { return gap * 3 / 4; };
     for (QLayout* layout : window.findChildren<QLayout*>()) {
+        // A dialog of the dialog's own is fitted when it is shown.
+        if (!layout->parentWidget() || layout->parentWidget()->window() != &window)
+            continue;
         QMargins margins = layout->contentsMargins();
         margins.setTop(closer(margins.top()));
         margins.setBottom(closer(margins.bottom()));
@@ -67,7 +70,8 @@ void FitOnScreen(QWidget& window) {
         }
         QSize size = window.size().boundedTo(most);
         if (window.layout() && window.minimumHeight() > most.height()) {
-            for (int step = 0; step < 8 && window.minimumHeight() > most.height(); ++step) {
+            constexpr int MostSteps = 8;
+            for (int step = 0; step < MostSteps && window.minimumHeight() > most.height(); ++step) {
                 CloseUpRows(window);
                 window.layout()->activate();
             }
