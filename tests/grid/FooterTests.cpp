@@ -50,7 +50,9 @@ TEST_F(Footers, EachValueTypeHasItsText) {
     EXPECT_EQ(Text(), "9960");
 }
 
-TEST(FooterAmounts, MoneyAndFloatsAreWrittenAsPlainNumbers) {
+// The grid's footer writes a total of money or floats as a plain number; an exported footer keeps the field's own
+// precision and currency form.
+TEST(FooterAmounts, MoneyAndFloatsAreWrittenAsPlainNumbersOnTheGrid) {
     kit::TKitMemoryData table;
     table.AddFields({{"PRICE", ftCurrency}, {"RATE", ftFloat}});
     table.Open();
@@ -59,15 +61,21 @@ TEST(FooterAmounts, MoneyAndFloatsAreWrittenAsPlainNumbers) {
         const char* field;
         double value;
         const char* format;
-        const char* text;
+        const char* shown;
+        const char* exported;
     } cases[] = {
-        {"PRICE", 12.5, "", "12,5"},      {"PRICE", -0.3333, "", "-0,3333"}, {"PRICE", 7, "0.00", "7,00"},
-        {"RATE", 12.3456, "", "12,3456"}, {"RATE", 2, "#.0", "2,0"},
+        {"PRICE", 12.5, "", "12,5", "12,50\u00a0₽"},
+        {"PRICE", -0.3333, "", "-0,3333", "-0,33\u00a0₽"},
+        {"PRICE", 7, "0.00", "7,00", "7,00"},
+        {"RATE", 12.3456, "", "12,3456", "12"},
+        {"RATE", 2, "#.0", "2,0", "2,0"},
     };
-    for (const auto& [name, value, format, text] : cases) {
+    for (const auto& [name, value, format, shown, exported] : cases) {
         TField& field = *table.FieldByName(name);
         field.SetDisplayFormat(format);
-        EXPECT_EQ(AmountText(field, std::llrint(value * CurrencyScale)), text) << name << " " << value;
+        const qint64 amount = std::llrint(value * CurrencyScale);
+        EXPECT_EQ(FooterAmountText(field, amount), shown) << name << " " << value;
+        EXPECT_EQ(AmountText(field, amount), exported) << name << " " << value;
     }
 }
 

@@ -29,10 +29,14 @@ QString AmountText(const TField& field, qint64 amount) {
         return FormatFloat(field.DisplayFormat(), value);
     if (field.IsInteger())
         return QString::number(std::llrint(value));
-    // A total of money is written as a plain number: the sign and the two decimals belong to the cells.
-    if (field.DataType() == ftFloat || field.DataType() == ftCurrency)
-        return FloatToText(value);
     return field.Currency() ? CurrencyToText(value) : FloatToText(value, field.Precision());
+}
+
+QString FooterAmountText(const TField& field, qint64 amount) {
+    // On the grid's footer a total of money is a plain number: the sign and the two decimals belong to the cells.
+    if ((field.DataType() == ftFloat || field.DataType() == ftCurrency) && field.DisplayFormat().isEmpty())
+        return FloatToText(ValueOf(amount));
+    return AmountText(field, amount);
 }
 
 QString CountText(qint64 amount) {
@@ -45,7 +49,7 @@ QString FooterText(const TColumnFooter& footer, const TDataSet* dataSet) {
     case fvtSum:
     case fvtAvg: {
         const TField* field = dataSet ? dataSet->FindField(footer.TotalledFieldName()) : nullptr;
-        return field ? AmountText(*field, amount) : QString();
+        return field ? FooterAmountText(*field, amount) : QString();
     }
     case fvtCount:
         return CountText(amount);
