@@ -64,8 +64,7 @@ void TDataGridExportAsRTF::SaveToStream(QIODevice& stream, bool isExportAll) {
     QBuffer body;
     body.open(QIODevice::WriteOnly);
     TDataGridExport::SaveToStream(body, isExportAll);
-    if (body.size() == 0)
-        return;
+    // With nothing selected the body is empty, but the document and its tables are still written.
     WriteTo(stream, Header());
     WriteTo(stream, body.data());
 }

@@ -317,7 +317,10 @@ TEST_F(Import, TheClipboardHoldsFourFormatsWithTheDesktopsPlainText) {
     CopyGridSelection(grid, false);
     EXPECT_EQ(clipboard.text(), "");
     EXPECT_EQ(clipboard.mimeData()->data("Csv"), QByteArray(1, '\0'));
-    EXPECT_EQ(clipboard.mimeData()->data("Rich Text Format"), QByteArray(1, '\0'));
+    const QByteArray emptyDocument = clipboard.mimeData()->data("Rich Text Format");
+    EXPECT_TRUE(emptyDocument.startsWith("{\\rtf0\\ansi\r\n") &&
+                emptyDocument.endsWith(QByteArray("{\\fonttbl}\r\n") + '\0'))
+        << emptyDocument.toStdString();
     EXPECT_TRUE(clipboard.mimeData()->hasFormat("VCLDBIF"));
     EXPECT_EQ(clipboard.mimeData()->data("VCLDBIF"), "");
 
