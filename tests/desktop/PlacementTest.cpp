@@ -140,14 +140,14 @@ protected:
 };
 
 // What a session at scale 1 left: a main window that is taller than the screen is at scale 2, and windows inside it
-// that lie far beyond what the halved screen can show.
+// that lie far beyond what the halved screen can show, or with their buttons beyond its edge.
 TEST_F(PlacementOnASmallScreen, AtTwiceTheScaleEveryWindowIsInReachAndTheScaleOnePlacementsStay) {
     const struct {
         const char* section;
         const char* normPos;
     } windows[] = {
         {"TMoveForm", "300,0,492,428"},      {"TTimeForm", "1100,10,1292,71"},   {"THasheForm", "1100,400,1292,622"},
-        {"TAccountForm", "700,500,892,621"}, {"TInfoForm", "1000,200,1293,363"},
+        {"TAccountForm", "600,100,792,221"}, {"TInfoForm", "1000,200,1293,363"},
     };
     QString text = "[TMainForm]\r\nShowCmd=3\r\nNormPos(1366x768)=100,60,1200,700\r\nNormPos=100,60,1200,700\r\n";
     for (const char* action : {"Move", "Time", "Hashe", "Account", "Info"})

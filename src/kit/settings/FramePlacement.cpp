@@ -104,7 +104,7 @@ void TFramePlacement::SetRecord(const TPlacementRecord& record) {
     if (rect.height() <= 0)
         rect.setHeight(frame_.height());
     QRect reachable = Reachable(rect);
-    if (FindPlace && reachable.topLeft() != rect.topLeft())
+    if (FindPlace && (reachable.topLeft() != rect.topLeft() || !TitleBarInFrame(reachable)))
         reachable.moveTopLeft(FindPlace(reachable.size()));
     frame_.setGeometry(reachable);
     frame_.setWindowState(state);
@@ -144,6 +144,11 @@ QRect TFramePlacement::Reachable(const QRect& rect) const {
         return KeepInReach(rect, {RoomWithin(*frame_.parentWidget())}, 0);
     const int title = form_.BorderStyle() == bsNone ? 0 : frame_.style()->pixelMetric(QStyle::PM_TitleBarHeight);
     return KeepInReach(rect, Screens(), title);
+}
+
+bool TFramePlacement::TitleBarInFrame(const QRect& rect) const {
+    return frame_.isWindow() ||
+           RoomWithin(*frame_.parentWidget()).contains(QRect(rect.topLeft(), QSize(rect.width(), Grip.height())));
 }
 
 }  // namespace kit

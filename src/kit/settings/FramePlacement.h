@@ -40,7 +40,8 @@ public:
     void SetMaxPosition(QPoint position) { record_.maxPosition = position; }
     void SetState(Qt::WindowState state);
 
-    // Gives a place to a rectangle that is out of reach. Without it the rectangle is moved only as far as it must.
+    // Gives a place to a rectangle that is out of reach, or to a child window whose title bar leaves the frame.
+    // Without it the rectangle is moved only as far as it must.
     std::function<QPoint(QSize)> FindPlace;
 
 protected:
@@ -51,6 +52,8 @@ private:
 
     bool IsNormal() const;
     QRect Reachable(const QRect& rect) const;
+    // A child window's buttons are on its title bar, so all of that has to lie in the frame.
+    bool TitleBarInFrame(const QRect& rect) const;
 
     TForm& form_;
     QWidget& frame_;

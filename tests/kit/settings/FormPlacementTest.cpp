@@ -173,13 +173,15 @@ TEST_F(FormPlacement, WithoutAStoredRectangleAFormLargerThanTheScreenShrinksToFi
     EXPECT_EQ(form.size().boundedTo(screenSize), form.size());
 }
 
-TEST_F(FormPlacement, AChildWindowOutOfReachGoesWhereItsOwnerFindsPlaceAndOneInReachStays) {
+TEST_F(FormPlacement, AChildWindowOutOfReachOrPartlyOutsideGoesWhereItsOwnerFindsPlaceAndOneInsideStays) {
     QMdiArea area;
     area.resize(400, 300);
     area.show();
     const QRect inReach(100, 120, 200, 100);
     for (const auto& [stored, expected] :
-         {std::pair{QRect(5000, 120, 200, 100), QRect(30, 40, 200, 100)}, std::pair{inReach, inReach}}) {
+         {std::pair{QRect(5000, 120, 200, 100), QRect(30, 40, 200, 100)},
+          // Enough of it to grab, but its buttons beyond the frame's edge.
+          std::pair{QRect(330, 120, 200, 100), QRect(30, 40, 200, 100)}, std::pair{inReach, inReach}}) {
         Store(QString("NormPos=%1,%2,%3,%4")
                   .arg(stored.left())
                   .arg(stored.top())
