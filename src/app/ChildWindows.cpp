@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStyle>
 
 #include "app/BoardLook.h"
 #include "app/FreePlace.h"
@@ -73,7 +74,8 @@ void TChildWindows::Open(TChildForm& window) {
                 others << other->geometry();
         }
         const QRect room = kit::RoomWithin(*area_.viewport());
-        return FindFreePlace(size, room, board_.geometry(), LargestBoardRect(board_), others);
+        const int titleHeight = frame.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &frame);
+        return FindFreePlace(size, room, board_.geometry(), LargestBoardRect(board_), others, titleHeight);
     };
     frame.ensurePolished();
     const QSize room = kit::RoomWithin(*area_.viewport()).size();

@@ -14,7 +14,7 @@ qint64 Area(const QRect& rect) {
 }  // namespace
 
 QPoint FindFreePlace(QSize size, const QRect& room, const QRect& board, const QRect& largestBoard,
-                     const QList<QRect>& windows) {
+                     const QList<QRect>& windows, int titleHeight) {
     // If there is a free place at all, there is one that leans against an edge of the room or of what is in it.
     QList<int> lefts = {room.left(), board.left()};
     QList<int> tops = {room.top(), board.top()};
@@ -40,7 +40,11 @@ QPoint FindFreePlace(QSize size, const QRect& room, const QRect& board, const QR
         qint64 mostPermille = 0;
         for (const QRect& window : windows) {
             area += Area(place & window);
-            mostPermille = qMax(mostPermille, 1000 * Area(place & window) / qMax(Area(window), qint64(1)));
+            // A window whose title bar is covered can be neither moved nor closed: it is as good as hidden.
+            const bool titleBarCovered = place.intersects(QRect(window.topLeft(), QSize(window.width(), titleHeight)));
+            const qint64 permille =
+                titleBarCovered ? 1000 : 1000 * Area(place & window) / qMax(Area(window), qint64(1));
+            mostPermille = qMax(mostPermille, permille);
         }
         return std::tuple(Area(place & board), mostPermille, area, Area(place & largestBoard));
     };

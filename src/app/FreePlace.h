@@ -5,8 +5,9 @@
 #include <QRect>
 
 // The corner at which a window of that size lies inside the room and covers as little as possible of the board and the
-// other windows. The board as it is now matters most, then the other windows, and then what the board would take at
-// its largest: where the room is short, every window stays in sight. Among equal places, those beside the board come
-// first, and then the nearest.
+// other windows. The board as it is now matters most, then the other windows, of which a covered title bar (the top
+// `titleHeight` pixels) counts as much as the whole window, and then what the board would take at its largest: where
+// the room is short, every window stays in sight and in reach. Among equal places, those beside the board come first,
+// and then the nearest.
 QPoint FindFreePlace(QSize size, const QRect& room, const QRect& board, const QRect& largestBoard,
-                     const QList<QRect>& windows);
+                     const QList<QRect>& windows, int titleHeight);

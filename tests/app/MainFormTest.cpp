@@ -3,6 +3,7 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QScopeGuard>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -249,12 +250,17 @@ TEST_F(MainForm, InACrampedFrameNewChildWindowsLeaveTheBoardFreeAndEachOtherInSi
     for (const QMdiSubWindow* frame : frames) {
         SCOPED_TRACE(frame->windowTitle().toStdString());
         EXPECT_FALSE(frame->geometry().intersects(form->Board.geometry()));
+        // Each window opened later lies above it; none of them may hide most of it, nor the bar by which it is moved
+        // and closed.
+        const QList<QMdiSubWindow*> above = frames.sliced(frames.indexOf(frame) + 1);
         QRegion seen = frame->geometry();
-        for (const QMdiSubWindow* other : frames) {
-            if (other != frame)
-                seen -= other->geometry();
-        }
+        for (const QMdiSubWindow* later : above)
+            seen -= later->geometry();
         EXPECT_GE(seen.boundingRect().height(), frame->height() / 4);
+        const int titleHeight = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frame);
+        const QRect titleBar(frame->geometry().topLeft(), QSize(frame->width(), titleHeight));
+        for (const QMdiSubWindow* later : above)
+            EXPECT_FALSE(later->geometry().intersects(titleBar)) << later->windowTitle().toStdString();
     }
 }
 
