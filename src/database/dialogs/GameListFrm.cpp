@@ -120,19 +120,41 @@ QLayout* TGameListForm::CreateToolBars() {
     ToolBar1->addWidget(dbnGame);
     labelled(*ToolBar1, "    Дебют", cbDebutName);
     labelled(*ToolBar1, "Категории", cbCategoryName);
+    // They take the room there is; the longest name is for the list they drop.
     for (TNameComboBox* box : {cbDebutName, cbCategoryName}) {
         box->setMinimumContentsLength(10);
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }
     auto* ToolBar2 = new QToolBar;
     ToolBar2->setObjectName("ToolBar2");
     labelled(*ToolBar2, "Сортировка", cbSort);
 
-    auto* bars = new QHBoxLayout;
-    bars->setSpacing(8);
-    bars->addWidget(ToolBar1, 1);
-    bars->addWidget(ToolBar2);
-    return bars;
+    // Nothing is to go behind a tool bar's overflow button, where a dialog's tool bar offers no menu.
+    for (QToolBar* bar : {ToolBar1, ToolBar2})
+        bar->setMinimumWidth(bar->sizeHint().width());
+
+    toolBars_ = new QBoxLayout(QBoxLayout::LeftToRight);
+    toolBars_->setSpacing(8);
+    toolBars_->addWidget(ToolBar1, 1);
+    toolBars_->addWidget(ToolBar2);
+    return toolBars_;
+}
+
+void TGameListForm::ArrangeToolBars() {
+    // The body's margins, and room for the window's frame.
+    int oneRow = 2 * 12 + 2 * 8 + (toolBars_->count() - 1) * toolBars_->spacing();
+    for (int i = 0; i < toolBars_->count(); ++i)
+        oneRow += toolBars_->itemAt(i)->widget()->minimumWidth();
+    const bool fits = oneRow <= screen()->availableGeometry().width();
+    toolBars_->setDirection(fits ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    layout()->activate();
+}
+
+void TGameListForm::showEvent(QShowEvent* event) {
+    // Before the dialog is fitted to its screen, which follows the showing.
+    ArrangeToolBars();
+    TForm::showEvent(event);
 }
 
 QLayout* TGameListForm::CreateDetails() {

@@ -11,6 +11,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/data/DBNavigator.h"
 
+class QBoxLayout;
 class QLayout;
 class QPushButton;
 
@@ -36,9 +37,14 @@ public:
     TGameTextForm* const GameTextForm;
     TSourceListForm* const SourceListForm;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void CreateLayout();
     QLayout* CreateToolBars();
+    // Side by side where the screen has room for both, else the sorting below the rest.
+    void ArrangeToolBars();
     QLayout* CreateDetails();
 
     void FormActivate();
@@ -51,6 +57,7 @@ private:
 
     TdmBoard& dmBoard_;
     QWidget* pnlDetails_ = new QWidget;
+    QBoxLayout* toolBars_ = nullptr;
     TSqlTable tblDebut_;
     TSqlTable tblCategory_;
 };

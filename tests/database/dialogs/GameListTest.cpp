@@ -1,4 +1,8 @@
+#include <QApplication>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QToolBar>
 #include <QToolButton>
 
 #include "database/dialogs/DialogsFixture.h"
@@ -81,6 +85,35 @@ TEST_F(GameListDialog, FiltersReplaceEachOtherAndOnlyTheSortBoxReorders) {
     // A filter that no box could show any more is taken off.
     dm->dbMorvandel.Execute("DELETE FROM DEBUT WHERE ID = 9");
     Show(mrCancel, [&] { EXPECT_EQ(Listed(), "ёж Жук Яшин"); });
+}
+
+// A screen too narrow for both tool bars side by side puts the sorting below the rest, and nothing goes behind a
+// tool bar's overflow button. A larger font makes the screen narrow.
+TEST_F(GameListDialog, EveryFilterAndTheSortingStayInSightOnANarrowScreen) {
+    const QFont usual = QApplication::font();
+    const auto restore = qScopeGuard([&] { QApplication::setFont(usual); });
+    QFont large = usual;
+    large.setPointSizeF(usual.pointSizeF() * 1.6);
+    QApplication::setFont(large);
+    TGameListForm narrow(nullptr, *dm, folder.filePath("morvandel.ini"));
+    dialogs.Expect<TGameListForm>(mrCancel, [&](TGameListForm&) {
+        const QRect screen = narrow.screen()->availableGeometry();
+        const auto* toolBar1 = narrow.findChild<QToolBar*>("ToolBar1");
+        const auto* toolBar2 = narrow.findChild<QToolBar*>("ToolBar2");
+        ASSERT_TRUE(toolBar1 && toolBar2);
+        ASSERT_GT(toolBar1->sizeHint().width() + toolBar2->sizeHint().width(), screen.width());
+        EXPECT_TRUE(screen.contains(narrow.geometry())) << testing::PrintToString(narrow.geometry());
+        EXPECT_GT(toolBar2->y(), toolBar1->y());
+        for (const QToolBar* bar : {toolBar1, toolBar2}) {
+            for (QAction* action : bar->actions()) {
+                const QWidget* widget = bar->widgetForAction(action);
+                ASSERT_TRUE(widget);
+                EXPECT_TRUE(widget->isVisible()) << widget->metaObject()->className();
+                EXPECT_TRUE(narrow.rect().contains(QRect(widget->mapTo(&narrow, QPoint()), widget->size())));
+            }
+        }
+    });
+    narrow.ShowModal();
 }
 
 TEST_F(GameListDialog, OkPostsWhatIsBeingTypedAndCancelDropsIt) {
