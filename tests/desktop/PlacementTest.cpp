@@ -139,7 +139,7 @@ protected:
     PlacementOnASmallScreen() : Placement({1366, 768}) {}
 };
 
-// What a session at scale 1 left: a main window that is taller than the screen is at scale 2, and windows inside it
+// What a run at scale 1 left: a main window that is taller than the screen is at scale 2, and windows inside it
 // that lie far beyond what the halved screen can show, or with their buttons beyond its edge.
 TEST_F(PlacementOnASmallScreen, AtTwiceTheScaleEveryWindowIsInReachAndTheScaleOnePlacementsStay) {
     const struct {

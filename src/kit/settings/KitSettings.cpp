@@ -31,7 +31,7 @@ QString ProgramName() {
 
 // Placements are kept in the units in which the program lays out its windows, and so are the screen's size and pixels
 // per inch that they go with. A scale factor that doubles the screen's pixels halves its size in these units: what a
-// session at one scale stores must not stand in for the placements of another.
+// run at one scale stores must not stand in for the placements of another.
 int PixelsPerInch() {
     return qRound(QGuiApplication::primaryScreen()->logicalDotsPerInch());
 }
