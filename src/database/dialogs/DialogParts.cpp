@@ -11,7 +11,6 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/ui/Form.h"
-#include "platform/ui/OnScreen.h"
 #include "platform/ui/Pictures.h"
 
 grid::TDataGrid* CreateGrid(TDataSource& source, std::initializer_list<TGridColumn> columns) {
@@ -127,10 +126,4 @@ void MakeGridDialog(TForm& form, grid::TDataGrid& grid) {
         const auto dropRefused = qScopeGuard([&] { grid.DataSet()->Cancel(); });
         grid.DataSet()->CheckBrowseMode();
     });
-}
-
-void KeepOnScreen(QWidget& window) {
-    if (QLayout* layout = window.layout())
-        layout->activate();
-    FitOnScreen(window);
 }

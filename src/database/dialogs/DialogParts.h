@@ -38,9 +38,5 @@ void AddLabelled(QGridLayout& layout, int row, int column, const QString& label,
 // For a dialog that closes: OK posts what is being edited, anything else drops it.
 void EndEdit(const TForm& form, TDataSet& dataSet);
 
-// For a window of fixed size that has just grown: it takes its new size at once and, where it would now reach past
-// the bottom of its screen, moves up until all of it is seen.
-void KeepOnScreen(QWidget& window);
-
 // Fills a dialog that is nothing but a grid. Closing it posts what is being edited.
 void MakeGridDialog(TForm& form, grid::TDataGrid& grid);

@@ -100,8 +100,11 @@ void TSaveDebutForm::btnAnaliseClick() {
         pnlAnalise->setFixedHeight(std::max(std::min(AnalysisHeight, room), pnlAnalise->minimumSizeHint().height()));
     }
     pnlAnalise->setVisible(show);
-    if (show)
-        KeepOnScreen(*this);
+    if (show) {
+        // It takes its new size at once, and moves up as far as it must to stay on the screen.
+        layout()->activate();
+        FitOnScreen(*this);
+    }
 }
 
 void TSaveDebutForm::FormClose() {
