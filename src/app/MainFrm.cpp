@@ -64,7 +64,7 @@ void TMainForm::CreateLayout() {
     layout->setContentsMargins({});
     layout->setSpacing(0);
     QMenuBar* menu = CreateMainMenu(Actions);
-    new TMenuKeys(*menu);
+    new TMenuKeys(*menu, Board);
     layout->setMenuBar(menu);
     layout->addWidget(CreateToolBar(Actions));
     layout->addWidget(&Area, 1);

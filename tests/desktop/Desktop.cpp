@@ -108,6 +108,10 @@ void TDesktop::Click(QPoint point) const {
                           << "1");
 }
 
+void TDesktop::ClickWith(const QString& key, QPoint point) const {
+    Xdotool(QStringList{"keydown", key} + MoveTo(point) + QStringList{"click", "1", "keyup", key});
+}
+
 void TDesktop::DoubleClick(QPoint point) const {
     Xdotool(MoveTo(point) + QStringList{"click", "--repeat", "2", "--delay", "20", "1"});
 }

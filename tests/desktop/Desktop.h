@@ -32,6 +32,8 @@ public:
     void StartNotificationArea();
 
     void Click(QPoint point) const;
+    // With that key held down, such as "alt".
+    void ClickWith(const QString& key, QPoint point) const;
     void DoubleClick(QPoint point) const;
     void Drag(QPoint from, QPoint to) const;
     // Keys by their X names: {"ctrl+n", "Return"}.

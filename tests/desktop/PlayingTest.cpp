@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -19,6 +21,20 @@ protected:
         WaitUntil("the board is out of sight", [&] { return program.Board().SquareSize() == 0; });
     }
 
+    // Where the menu bar shows a title lit, on the screen; empty while none is.
+    QRect LitTitle() const {
+        const QRect bar = program.MainWindow().Rect.adjusted(0, 3, 0, 0);
+        const QImage screen = desktop.Screen().copy(bar.left(), bar.top(), bar.width(), 12);
+        QRect lit;
+        for (int y = 0; y < screen.height(); ++y) {
+            for (int x = 0; x < screen.width(); ++x) {
+                if (const QColor pixel = screen.pixelColor(x, y); pixel.blue() - pixel.red() > 80)
+                    lit |= QRect(x, y, 1, 1);
+            }
+        }
+        return lit;
+    }
+
     TDesktop desktop;
     TProgram program{desktop};
 };
@@ -37,29 +53,68 @@ TEST_F(Playing, AMoveGetsAReplyAndBothAreTakenBack) {
     EXPECT_EQ(program.Exit(), 0);
 }
 
-TEST_F(Playing, TheMenusAreReachedFromTheKeyboard) {
+TEST_F(Playing, AltAndF10LightTheMenuBarAndRunNothing) {
     program.Start();
-    // Goes `right` menus on from the first, and chooses the command `down` lines below the first one.
-    const auto choose = [&](const QString& opener, int right, int down) {
-        program.AwaitMainWindow();
-        desktop.Keys({opener});
-        TWindow menu = program.AwaitPopup({program.MainWindow()});
-        while (right-- > 0) {
-            desktop.Keys({"Right"});
-            menu = program.AwaitPopup({program.MainWindow(), menu});
-        }
-        while (down-- > 0)
-            desktop.Keys({"Down"});
-        desktop.Keys({"Return"});
-    };
     program.Play("a3-b4");
-    program.AwaitSquares("3{8}(0333|3033|3303|3330)(3000|0300|0030|0003)100001{11}");
-    choose("F10", 0, 0);  // Игра, Новая
-    program.AwaitSquares(InitialSquares);
-    choose("F10", 3, 0);  // Доска, Повернуть
-    program.AwaitSquares("1{12}0{8}3{12}");
+    const QString played = program.AwaitSquares("3{8}(0333|3033|3303|3330)(3000|0300|0030|0003)100001{11}");
+    const auto awaitLit = [&](const QString& what, const std::function<bool(QRect)>& lit) {
+        WaitUntil(what, [&] { return lit(LitTitle()); });
+    };
+    const auto awaitUnlit = [&] { awaitLit("the menu bar is left", [](QRect lit) { return lit.isEmpty(); }); };
+    const auto awaitFirst = [&] {
+        QRect first;
+        awaitLit("\"Игра\" is lit", [&](QRect lit) { return !(first = lit).isEmpty() && lit.left() < 10; });
+        EXPECT_EQ(program.VisibleWindows().size(), 1);
+        return first;
+    };
+    const auto awaitClosed = [&] {
+        WaitUntil("the menu closes", [&] { return program.VisibleWindows().size() == 1; });
+    };
 
-    choose("alt", 7, 1);  // Справка, О программе
+    // Enter opens the lit menu and runs none of its commands; Escape closes it, and Escape again leaves the bar.
+    desktop.Keys({"alt"});
+    const QRect first = awaitFirst();
+    desktop.Keys({"Return"});
+    program.AwaitPopup({program.MainWindow()});
+    desktop.Keys({"Escape"});
+    awaitClosed();
+    awaitFirst();
+    desktop.Keys({"Escape"});
+    awaitUnlit();
+    program.AwaitSquares(played);
+
+    // Right and Left go along the bar, and Down opens the lit menu.
+    desktop.Keys({"F10"});
+    awaitFirst();
+    desktop.Keys({"Right"});
+    awaitLit("\"Ход\" is lit", [&](QRect lit) { return lit.left() > first.right(); });
+    desktop.Keys({"Left"});
+    awaitFirst();
+    desktop.Keys({"Down"});
+    program.AwaitPopup({program.MainWindow()});
+    desktop.Keys({"Escape", "Escape"});
+    awaitClosed();
+    awaitUnlit();
+
+    // Alt again, F10 again and a click leave the bar.
+    for (const QString& key : {"alt", "F10"}) {
+        desktop.Keys({key});
+        awaitFirst();
+        desktop.Keys({key});
+        awaitUnlit();
+    }
+    const QPoint background = program.MainWindow().Rect.bottomRight() - QPoint(60, 60);
+    desktop.Keys({"alt"});
+    awaitFirst();
+    desktop.Click(background);
+    awaitUnlit();
+
+    // An Alt that comes with another key, with a click or with the window manager's own keys lights nothing, and the
+    // board still takes its keys. The window manager takes Alt with a click and Alt+Tab for itself.
+    // The bar leads to every command: "Справка", "О программе".
+    desktop.Keys({"alt"});
+    awaitFirst();
+    desktop.Keys({"Right", "Right", "Right", "Right", "Right", "Right", "Right", "Down", "Down", "Return"});
     const TWindow about = program.AwaitDialog("О программе");
     // The title stands above the texts beside the picture, in bold grey letters of 19 pixels with a white shadow.
     const QImage dialog = desktop.Screen().copy(about.Rect);
@@ -81,8 +136,17 @@ TEST_F(Playing, TheMenusAreReachedFromTheKeyboard) {
     EXPECT_GT(white, 0);
     // Centred: as much room on either side within the texts' column, whose widest line is the last.
     EXPECT_NEAR(grey.center().x(), top.center().x(), top.width() / 4);
-    desktop.Keys({"Return"});
+    desktop.Keys({"alt+F4"});
     program.AwaitMainWindow();
+    desktop.Keys({"alt+shift", "alt+Tab"});
+    desktop.ClickWith("alt", background);
+    program.AwaitMainWindow();
+    desktop.Keys({"Delete", "Delete"});
+    program.AwaitSquares(InitialSquares);
+    EXPECT_TRUE(LitTitle().isEmpty());
+    EXPECT_EQ(program.VisibleWindows().size(), 1);
+    desktop.Keys({"Insert", "Insert"});
+    program.AwaitSquares(played);
     EXPECT_EQ(program.Exit(), 0);
 }
 
