@@ -114,7 +114,11 @@ int AppendGameToFile(const QString& fileName, const TGameFileHeader& header, TDa
     if (rows.empty() && header.StartPosition.endsWith('2'))
         rows.push_back({.MoveNum = 1, .White = {.Text = QString::fromUtf8(EmptyMoveText)}});
     lines << HeaderLines(header) << "" << MoveLines(rows);
-    ReplaceFile(fileName, contents + ToCp1251(lines.join("\r\n") + "\r\n"));
+    const QByteArray game = ToCp1251(lines.join("\r\n") + "\r\n");
+    if (QFileInfo::exists(fileName))
+        AppendToFile(fileName, game);
+    else
+        ReplaceFile(fileName, game);
     return number;
 }
 

@@ -1,6 +1,10 @@
 #include <csignal>
 
+#include <sys/fsuid.h>
 #include <sys/resource.h>
+#include <unistd.h>
+
+#include <QScopeGuard>
 
 #include "board/GameLoader.h"
 #include "database/store/GameFile.h"
@@ -112,6 +116,42 @@ TEST_F(GameFile, FollowsTheLastNumberAndListsWhatCanBeRead) {
     EXPECT_EQ(Listing().size(), 4);
     EXPECT_EQ(Read(3).Moves.size(), 1u);
     EXPECT_EQ(Read(4).Moves.size(), 2u);
+}
+
+// A player who may write a game file, but not the folder that holds it. An administrator is one only while it lasts,
+// as the folder's permissions would not bind one.
+class TOrdinaryUser {
+public:
+    TOrdinaryUser() : previous_(setfsuid(Nobody)) {}
+    ~TOrdinaryUser() { setfsuid(previous_); }
+    Q_DISABLE_COPY_MOVE(TOrdinaryUser)
+
+private:
+    static constexpr uid_t Nobody = 65534;
+    int previous_;
+};
+
+TEST_F(GameFile, TheGameGoesIntoTheFileItself) {
+    Append(LineOf("c3-d4"));
+    const QString otherName = folder.filePath("другое имя.pvx");
+    ASSERT_EQ(link(QFile::encodeName(file).constData(), QFile::encodeName(otherName).constData()), 0);
+    EXPECT_EQ(Append(LineOf("g3-h4")), 2);
+    EXPECT_EQ(ReadFile(otherName), ReadFile(file));
+
+    const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    const QFile::Permissions enterable = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(file, readable | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), readable | enterable));
+    {
+        const auto writable =
+            qScopeGuard([&] { QFile::setPermissions(folder.path(), readable | enterable | QFile::WriteOwner); });
+        const TOrdinaryUser player;
+        ASSERT_FALSE(QFile(folder.filePath("new.pvx")).open(QIODevice::WriteOnly));
+        EXPECT_EQ(Append(LineOf("a3-b4")), 3);
+    }
+    EXPECT_EQ(Listing().size(), 3);
+    EXPECT_EQ(Read(3).Moves.size(), 1u);
+    EXPECT_EQ(ReadFile(otherName), ReadFile(file));
 }
 
 TEST_F(GameFile, AFailureLeavesTheFileAsItWas) {
