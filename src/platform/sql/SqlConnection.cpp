@@ -16,28 +16,6 @@ namespace {
 constexpr int BusyMilliseconds = 2000;
 constexpr int MaxIdleStatements = 200;
 
-const char* Explanation(int result) {
-    switch (result) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-        return "База данных занята другой программой";
-    case SQLITE_READONLY:
-        return "База данных доступна только для чтения";
-    case SQLITE_FULL:
-        return "На диске нет места для базы данных";
-    case SQLITE_CANTOPEN:
-        return "Не удалось открыть файл базы данных";
-    case SQLITE_NOTADB:
-        return "Файл не является базой данных";
-    case SQLITE_CORRUPT:
-        return "Файл базы данных поврежден";
-    case SQLITE_CONSTRAINT:
-        return "Запись противоречит другим данным или заполнена не полностью";
-    default:
-        return "Ошибка базы данных";
-    }
-}
-
 int OpenFlags(TSqlAccess access) {
     if (access == TSqlAccess::ReadOnly)
         return SQLITE_OPEN_READONLY;
@@ -45,6 +23,44 @@ int OpenFlags(TSqlAccess access) {
 }
 
 }  // namespace
+
+QString SqlErrorText(int result) {
+    // An extended code keeps its primary one in the low byte.
+    switch (result & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_PROTOCOL:
+        return "База данных занята другой программой";
+    case SQLITE_READONLY:
+        return "База данных доступна только для чтения";
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return "Нет доступа к базе данных";
+    case SQLITE_FULL:
+        return "На диске нет места для базы данных";
+    case SQLITE_IOERR:
+        return "Не удалось прочитать или записать файл базы данных";
+    case SQLITE_CANTOPEN:
+        return "Не удалось открыть файл базы данных";
+    case SQLITE_NOTADB:
+        return "Файл не является базой данных";
+    case SQLITE_CORRUPT:
+    case SQLITE_FORMAT:
+        return "Файл базы данных поврежден";
+    case SQLITE_CONSTRAINT:
+        return "Запись противоречит другим данным или заполнена не полностью";
+    case SQLITE_NOMEM:
+        return "Не хватает памяти для работы с базой данных";
+    case SQLITE_TOOBIG:
+    case SQLITE_NOLFS:
+        return "Данные слишком велики для базы данных";
+    case SQLITE_INTERRUPT:
+    case SQLITE_ABORT:
+        return "Работа с базой данных прервана";
+    default:
+        return "Ошибка базы данных";
+    }
+}
 
 TSqlConnection::~TSqlConnection() {
     Close();
@@ -127,7 +143,7 @@ sqlite3* TSqlConnection::Handle() const {
 
 void TSqlConnection::Check(int result) const {
     if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE)
-        throw EDatabaseError(QString("%1 (%2)").arg(Explanation(result), sqlite3_errmsg(handle_)));
+        throw EDatabaseError(SqlErrorText(result));
 }
 
 sqlite3_stmt* TSqlConnection::TakeStatement(const QString& sql) {

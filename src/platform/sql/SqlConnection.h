@@ -10,6 +10,10 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+// What the player is told of a failure with this SQLite result code, primary or extended. SQLite's own words are in
+// English, and say nothing that the player could act on.
+QString SqlErrorText(int result);
+
 // Only Create makes a file that is not there.
 enum class TSqlAccess { ReadOnly, ReadWrite, Create };
 

@@ -5,6 +5,7 @@
 #include "database/dialogs/SaveGameFrm.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Files.h"
+#include "support/OrdinaryUser.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -166,7 +167,7 @@ TEST_F(SaveGameDialog, ASecondTryAfterAFailureStoresTheGameOnceWithWhatIsTypedTh
         {
             const TSqlTransaction lock(other);
             dialogs.ExpectFile(file);
-            EXPECT_NE(Refusal(), "");
+            EXPECT_EQ(Refusal(), "База данных занята другой программой");
             EXPECT_FALSE(QFile::exists(file));
         }
         page.edWhitePlayer->setText("Иванов");
@@ -187,6 +188,24 @@ TEST_F(SaveGameDialog, ACommitThatFailsAfterTheFileWasWrittenDoesNotDoubleTheGam
     });
     EXPECT_EQ(Count("GAME"), 1);
     EXPECT_EQ(LastEventNumber(file), 1);
+}
+
+// The player is told in Russian only, without SQLite's own words.
+TEST_F(SaveGameDialog, ADatabaseFileThatTheUserMayNotWriteIsToldOf) {
+    const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(fileName, readable));
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::permissions(folder.path()) | readable | QFile::ExeOther));
+    const TOrdinaryUser player;
+    TdmBoard readOnly(folder.path(), journal);
+    ASSERT_TRUE(readOnly.DatabaseOpen);
+    TSaveGameForm dialog(nullptr, &readOnly, journal);
+    dialogs.Expect<TSaveGameForm>(mrOk, [&](TSaveGameForm&) {
+        dialog.Main->chbSaveDB->setChecked(true);
+        dialog.SetModalResult(mrOk);
+        EXPECT_THAT(boxes.Take(), ElementsAre("База данных доступна только для чтения"));
+        dialog.Main->chbSaveDB->setChecked(false);
+    });
+    dialog.ShowModal();
 }
 
 TEST_F(SaveGameDialog, AnEditTakesWhatItsFieldHoldsAndAnEmptyDateStaysEmpty) {

@@ -1,6 +1,5 @@
 #include <csignal>
 
-#include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -11,6 +10,7 @@
 #include "database/store/StoreFixture.h"
 #include "engine/GameText.h"
 #include "platform/core/Files.h"
+#include "support/OrdinaryUser.h"
 
 namespace {
 
@@ -118,19 +118,7 @@ TEST_F(GameFile, FollowsTheLastNumberAndListsWhatCanBeRead) {
     EXPECT_EQ(Read(4).Moves.size(), 2u);
 }
 
-// A player who may write a game file, but not the folder that holds it. An administrator is one only while it lasts,
-// as the folder's permissions would not bind one.
-class TOrdinaryUser {
-public:
-    TOrdinaryUser() : previous_(setfsuid(Nobody)) {}
-    ~TOrdinaryUser() { setfsuid(previous_); }
-    Q_DISABLE_COPY_MOVE(TOrdinaryUser)
-
-private:
-    static constexpr uid_t Nobody = 65534;
-    int previous_;
-};
-
+// Another name of the file sees the new game, and a player who may write the file but not its folder can add one.
 TEST_F(GameFile, TheGameGoesIntoTheFileItself) {
     Append(LineOf("c3-d4"));
     const QString otherName = folder.filePath("другое имя.pvx");

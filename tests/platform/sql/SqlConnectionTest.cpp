@@ -1,3 +1,7 @@
+#include <functional>
+
+#include <sqlite3.h>
+
 #include <QDir>
 
 #include "platform/core/Files.h"
@@ -79,6 +83,66 @@ TEST_F(SqlConnection, PostThatCannotBeCommittedFailsAndCanBeTriedAgain) {
         games.Post();
     }
     EXPECT_EQ(reader.SelectValue("SELECT group_concat(NAME) FROM GAME"), "new,new");
+}
+
+TEST(SqlErrorText, EachFailureIsToldInThePlayersOwnWords) {
+    const struct {
+        int result;
+        const char* text;
+    } cases[] = {
+        {SQLITE_BUSY, "База данных занята другой программой"},
+        {SQLITE_LOCKED, "База данных занята другой программой"},
+        {SQLITE_BUSY_SNAPSHOT, "База данных занята другой программой"},
+        {SQLITE_READONLY, "База данных доступна только для чтения"},
+        {SQLITE_READONLY_DBMOVED, "База данных доступна только для чтения"},
+        {SQLITE_PERM, "Нет доступа к базе данных"},
+        {SQLITE_FULL, "На диске нет места для базы данных"},
+        {SQLITE_IOERR_WRITE, "Не удалось прочитать или записать файл базы данных"},
+        {SQLITE_CANTOPEN, "Не удалось открыть файл базы данных"},
+        {SQLITE_NOTADB, "Файл не является базой данных"},
+        {SQLITE_CORRUPT, "Файл базы данных поврежден"},
+        {SQLITE_CONSTRAINT_FOREIGNKEY, "Запись противоречит другим данным или заполнена не полностью"},
+        {SQLITE_NOMEM, "Не хватает памяти для работы с базой данных"},
+        {SQLITE_TOOBIG, "Данные слишком велики для базы данных"},
+        {SQLITE_INTERRUPT, "Работа с базой данных прервана"},
+        {SQLITE_ERROR, "Ошибка базы данных"},
+        {SQLITE_MISMATCH, "Ошибка базы данных"},
+    };
+    for (const auto& [result, text] : cases)
+        EXPECT_EQ(SqlErrorText(result), text) << sqlite3_errstr(result);
+}
+
+// SQLite's own English stays out of the message.
+TEST_F(SqlConnection, AFailureIsToldInRussianOnly) {
+    AddGames({"old"});
+    db.Execute("PRAGMA busy_timeout = 0");
+    TSqlConnection reader;
+    reader.Open(fileName, TSqlAccess::ReadOnly);
+    TSqlConnection other;
+    other.Open(fileName);
+    const auto message = [](const std::function<void()>& failure) {
+        try {
+            failure();
+        } catch (const EDatabaseError& error) {
+            return error.Message();
+        }
+        return QString("no failure");
+    };
+
+    EXPECT_EQ(message([&] { reader.Execute("DELETE FROM GAME"); }), "База данных доступна только для чтения");
+    EXPECT_EQ(message([&] { db.Execute("INSERT INTO GAME (ID) VALUES (1)"); }),
+              "Запись противоречит другим данным или заполнена не полностью");
+    EXPECT_EQ(message([&] { db.Execute("SELECT * FROM MISSING"); }), "Ошибка базы данных");
+    EXPECT_EQ(message([&] { TSqlConnection().Open(folder.filePath("missing.mdb")); }),
+              "Не удалось открыть файл базы данных");
+
+    other.Execute("BEGIN IMMEDIATE");
+    EXPECT_EQ(message([&] { db.Execute("DELETE FROM GAME"); }), "База данных занята другой программой");
+    other.Execute("ROLLBACK");
+
+    db.Execute(QString("PRAGMA max_page_count = %1").arg(db.SelectValue("PRAGMA page_count").toInt()));
+    EXPECT_EQ(message([&] { db.Execute("INSERT INTO GAME (NAME) VALUES (?)", {QByteArray(100000, 'x')}); }),
+              "На диске нет места для базы данных");
 }
 
 }  // namespace
