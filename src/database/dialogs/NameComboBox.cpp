@@ -54,8 +54,13 @@ void TNameComboBox::Fill(TDataSet& table) {
 }
 
 std::optional<int> TNameComboBox::ShownID() const {
+    // Blanks around a name do not make it another; the lists keep them only in rows from earlier versions.
+    const auto isShown = [shown = currentText().trimmed(), this](int index) {
+        return itemText(index).trimmed() == shown;
+    };
     // Two rows may have one name, and then the one that was picked counts.
-    const bool picked = currentIndex() >= 0 && itemText(currentIndex()) == currentText();
-    const int index = picked ? currentIndex() : isEditable() ? findText(currentText()) : -1;
+    int index = currentIndex() >= 0 && isShown(currentIndex()) ? currentIndex() : -1;
+    for (int item = 0; index < 0 && isEditable() && item < count(); ++item)
+        index = isShown(item) ? item : -1;
     return index < 0 ? std::nullopt : std::optional(itemData(index).toInt());
 }

@@ -34,12 +34,18 @@ struct TListUse {
     const char* BookMoves = nullptr;
 };
 
-// The dialogs find a row by its name, so that two rows with one name would stand for each other.
-void RefuseNamesake(TSqlConnection& connection, const TDataSet& list, const TListUse& use) {
-    const QString name = list.FieldByName("NAME")->AsString();
-    const QString sql = QString("SELECT count(*) FROM %1 WHERE NAME = ? AND ID IS NOT ?").arg(use.Table);
+// The dialogs find a row by its name, so that two rows with one name would stand for each other. Blanks before or
+// after a name cannot be seen in a list: they are dropped, and a name that differs from another only by them is the
+// same name.
+void RefuseNamesake(TSqlConnection& connection, TDataSet& list, const TListUse& use) {
+    TField& field = *list.FieldByName("NAME");
+    const QString name = field.AsString().trimmed();
+    const QString sql = QString("SELECT count(*) FROM %1 WHERE trim(NAME) = ? AND ID IS NOT ?").arg(use.Table);
     if (connection.SelectValue(sql, {name, list.FieldByName("ID")->Value()}).toInt() > 0)
         throw EDatabaseError(QString("Название \"%1\" уже есть в справочнике").arg(name));
+    // Only now, so that a name that is refused stays as it was typed, to be mended.
+    if (name != field.AsString())
+        field.SetAsString(name);
 }
 
 // "1 партии", "3 партиях", "21 партии".

@@ -58,11 +58,12 @@ TEST_F(BookDialog, KeepsWhatGamesUseAndRefusesANameTwice) {
         EXPECT_THAT(deleteRow(0, "вилочка"), ElementsAre("Удалить запись?"));
 
         user::Click(*form.dbnBook->Button(nbInsert));
-        user::Type(form, "Ёлка");
+        // A blank after it does not make it another name.
+        user::Type(form, "Ёлка ");
         user::Click(*form.dbnBook->Button(nbPost));
         EXPECT_THAT(boxes.Take(), ElementsAre("Название \"Ёлка\" уже есть в справочнике"));
         // The name is still there to be mended.
-        user::Type(form, " вторая");
+        user::Type(form, "вторая");
     });
     form.ShowModal();
 

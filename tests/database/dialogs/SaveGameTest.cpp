@@ -58,7 +58,8 @@ TEST_F(SaveGameDialog, WhatIsTypedOnTheThreePagesGoesToAllThreePlaces) {
         Check(true, true, true);
         user::Click(*page.bbAddInfo);
         EXPECT_THAT(Items(*more.cbDebutName), ElementsAre("...", "вилочка", "Ёлка", "Косяк"));
-        more.cbDebutName->setEditText("Косяк");
+        // Blanks around a name do not make it another.
+        more.cbDebutName->setEditText(" Косяк ");
         Choose(*more.cbCategoryName, "Блиц");
         Choose(*more.cbSourceName, "Ежегодник");
         more.Comment->setPlainText("Раз\nДва");

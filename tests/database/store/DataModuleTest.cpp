@@ -142,6 +142,44 @@ TEST_F(DataModule, AListKeepsTheRowsThatAreInUseAndEachNameOnce) {
     EXPECT_EQ(Count("DEBUT WHERE ID IN (50, 51)") + Count("CATEGORY WHERE ID = 2"), 3);
 }
 
+// Blanks around a name cannot be seen in a list. A row from an earlier version may still have them.
+TEST_F(DataModule, ANameWithBlanksAroundItIsTheSameNameAndIsStoredWithout) {
+    dm->dbMorvandel.ExecuteScript(R"(
+        INSERT INTO DEBUT VALUES (50, 'Кол');
+        INSERT INTO CATEGORY VALUES (2, 'Блиц ');
+        INSERT INTO SOURCE VALUES (2, '  Газета'))");
+    const std::pair<TSqlTable*, const char*> lists[] = {
+        {&dm->tblDebut, "Кол"}, {&dm->tblCategory, "Блиц"}, {&dm->tblSource, "Газета"}};
+    for (const auto& [list, name] : lists) {
+        SCOPED_TRACE(name);
+        list->Refresh();
+        const auto post = [list](const QString& text) {
+            list->FieldByName("NAME")->SetAsString(text);
+            try {
+                list->Post();
+            } catch (const EDatabaseError& error) {
+                list->Cancel();
+                return error.Message();
+            }
+            return QString();
+        };
+        for (const QString& text : {QString(name), QString(name) + ' ', "  " + QString(name) + "  "}) {
+            list->Append();
+            EXPECT_EQ(post(text), QString("Название \"%1\" уже есть в справочнике").arg(name)) << text.toStdString();
+        }
+        list->Append();
+        EXPECT_EQ(post(" Новое  "), "");
+        EXPECT_EQ(list->FieldByName("NAME")->AsString(), "Новое");
+        list->Edit();
+        EXPECT_EQ(post(QString(name) + ' '), QString("Название \"%1\" уже есть в справочнике").arg(name));
+        list->Edit();
+        EXPECT_EQ(post("Новое "), "");
+    }
+    EXPECT_THAT(Rows("SELECT NAME FROM DEBUT WHERE ID >= 50 UNION ALL SELECT NAME FROM CATEGORY WHERE ID >= 2"
+                     " UNION ALL SELECT NAME FROM SOURCE WHERE ID >= 2"),
+                ElementsAre("Кол", "Новое", "Блиц ", "Новое", "  Газета", "Новое"));
+}
+
 TEST_F(DataModule, TheWorkingCopyKeepsBookMarksAndTheUsersEditsUntilItIsEmptied) {
     TMoveRows rows = LineOf("c3-d4 d6-c5 b2-c3").Rows();
     rows[0].White = {rows[0].White.Text, rows[0].White.Position, WeakMark, true};
