@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <ranges>
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -8,6 +11,41 @@
 #include "platform/ui/Color.h"
 
 namespace {
+
+struct TTitle {
+    QRect Cell{};  // Between the grid's lines.
+    QRect Ink{};   // Of its text.
+};
+
+// The titles of the grid at the top of a dialog, as they stand on the screen: the line below them runs across the
+// dialog, and the lines between them cross it.
+QList<TTitle> GridTitles(const QImage& screen, const QRect& dialog) {
+    const QRgb line = clGray.ToQColor().rgb();
+    const auto isLine = [&](int x, int y) { return screen.pixel(x, y) == line; };
+    const int middle = dialog.center().x();
+    int bottom = dialog.top();
+    while (bottom < dialog.bottom() &&
+           !std::ranges::all_of(std::views::iota(middle - 20, middle + 20), [&](int x) { return isLine(x, bottom); }))
+        ++bottom;
+    const int y = bottom - 1;
+    QList<int> lineEnds;
+    QList<TTitle> titles;
+    for (int x = dialog.left(); x < dialog.right(); ++x) {
+        if (!lineEnds.isEmpty() && isLine(x, y) && !isLine(x - 1, y))
+            titles.append({QRect(QPoint(lineEnds.last() + 1, dialog.top()), QPoint(x - 1, y))});
+        if (isLine(x, y) && !isLine(x + 1, y))
+            lineEnds << x;
+    }
+    for (TTitle& title : titles) {
+        for (int x = title.Cell.left(); x <= title.Cell.right(); ++x) {
+            for (int row = title.Cell.top(); row <= title.Cell.bottom(); ++row) {
+                if (qGray(screen.pixel(x, row)) < 128)
+                    title.Ink |= QRect(x, row, 1, 1);
+            }
+        }
+    }
+    return titles;
+}
 
 // A window manager puts its frame around a window and may move it to make room. Whatever it does, a window that is
 // closed and opened again comes back to the very place where it was, and not a few pixels further each time.
@@ -204,6 +242,27 @@ TEST_F(PlacementOnASmallScreen, AtTwiceTheScaleTheDialogsFitTheScreenWithTheirTi
     program.AwaitMainWindow();
     desktop.Keys({"ctrl+s"});
     expectOnScreen(program.AwaitDialog("Сохранить игру"), "save game");
+    desktop.Keys({"Escape"});
+    program.AwaitMainWindow();
+    EXPECT_EQ(program.Exit(), 0);
+}
+
+// At twice the scale the position search is as wide as the screen, which is narrower than it was made for, and its
+// columns share less room.
+TEST_F(PlacementOnASmallScreen, AtTwiceTheScaleThePositionSearchShowsEachTitleWhole) {
+    program.Start({"QT_SCALE_FACTOR=2"});
+    program.Choose(actDBSearchPosition);
+    const TWindow dialog = program.AwaitDialog("Поиск позиции");
+    const QList<TTitle> titles = GridTitles(desktop.Screen(), dialog.Rect);
+    ASSERT_EQ(titles.size(), 6);
+    for (const auto& [cell, ink] : titles) {
+        EXPECT_TRUE(!ink.isEmpty() && ink.left() > cell.left() + 1 && ink.right() < cell.right() - 1)
+            << testing::PrintToString(cell) << ' ' << testing::PrintToString(ink);
+    }
+    // "№ хода" is more than three times as wide as it is high; its first word alone, with or without an ellipsis, is
+    // not.
+    const QRect moveNumber = titles.last().Ink;
+    EXPECT_GT(moveNumber.width(), 3 * moveNumber.height()) << testing::PrintToString(moveNumber);
     desktop.Keys({"Escape"});
     program.AwaitMainWindow();
     EXPECT_EQ(program.Exit(), 0);

@@ -1,7 +1,10 @@
 #include "database/dialogs/DialogParts.h"
 
+#include <algorithm>
+
 #include <QBoxLayout>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -12,6 +15,18 @@
 #include "platform/data/DataSource.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Pictures.h"
+
+namespace {
+
+// The lines of a title cell, and some air beside its text.
+constexpr int TitleMargin = 8;
+
+// A column that holds less than its title would cut it, and not tell what it holds.
+int TitleWidth(const grid::TColumn& column) {
+    return QFontMetrics(column.Title().Font()->ToQFont()).horizontalAdvance(column.Title().Caption()) + TitleMargin;
+}
+
+}  // namespace
 
 grid::TDataGrid* CreateGrid(TDataSource& source, std::initializer_list<TGridColumn> columns) {
     auto* grid = new grid::TDataGrid;
@@ -40,6 +55,9 @@ grid::TDataGrid* CreateGrid(TDataSource& source, std::initializer_list<TGridColu
     }
     grid->SetAutoFitColWidths(true);
     grid->SetDataSource(&source);
+    // However narrow the window, as at a large scale, where the columns share less room.
+    for (grid::TColumn* column : grid->Columns().Items())
+        column->SetMinWidth(std::max(column->MinWidth(), TitleWidth(*column)));
     return grid;
 }
 
