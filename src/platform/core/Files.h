@@ -1,4 +1,4 @@
-// Whole files in and out. Both functions throw EStreamError with the file's name and the reason.
+// Whole files in and out, and more at the end of one. Each throws EStreamError with the file's name and the reason.
 #pragma once
 
 #include <QByteArray>
