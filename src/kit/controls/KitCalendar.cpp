@@ -130,7 +130,8 @@ bool TKitCalendar::KeyDown(int key, Qt::KeyboardModifiers modifiers) {
     const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
     const bool back = MirroredKey(key) == Qt::Key_Left || (keypad && key == Qt::Key_Minus);
     const bool forward = MirroredKey(key) == Qt::Key_Right || (keypad && key == Qt::Key_Plus);
-    if (readOnly_ || (modifiers & ~Qt::KeypadModifier) || (!back && !forward))
+    // Whatever is held with them: the grid would take Shift or Ctrl with an arrow for a move along the row.
+    if (readOnly_ || (!back && !forward))
         return TCustomGrid::KeyDown(key, modifiers);
     SetDate(date_.addDays(forward ? 1 : -1));
     return true;

@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QVBoxLayout>
 
+#include "DayKeys.h"
 #include "kit/controls/CalendarTitle.h"
 #include "kit/controls/DateEdit.h"
 #include "kit/controls/PopupCalendar.h"
@@ -167,6 +168,21 @@ TEST_F(DateEdit, ThePopupIsWorkedByKeys) {
     }
     EXPECT_EQ(form.focusWidget(), &plain);
     EXPECT_TRUE(okClicks.isEmpty());
+}
+
+TEST_F(DateEdit, ThePopupStepsADayByLeftAndRightWhateverModifiersAreHeld) {
+    // A Sunday in the last column, with nothing before it in its row.
+    const QDate first(2026, 2, 1);
+    edit.SetDate(ToDateTime(first));
+    for (const auto& [key, modifiers, days] : DayKeys()) {
+        SCOPED_TRACE(testing::Message() << key << " " << modifiers.toInt());
+        user::Key(Qt::Key_Down, Qt::AltModifier);
+        ASSERT_TRUE(edit.PopupVisible());
+        user::Key(key, modifiers);
+        EXPECT_EQ(DateOf(Calendar().CalendarDate()), first.addDays(days));
+        user::Key(Qt::Key_Escape);
+        EXPECT_EQ(Date(), first);
+    }
 }
 
 TEST_F(DateEdit, AListenerMayRefuseOrChangeTheChosenDateInEitherStyle) {

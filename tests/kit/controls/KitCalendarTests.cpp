@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "DayKeys.h"
 #include "kit/controls/KitSpeedButton.h"
 #include "kit/controls/PopupCalendar.h"
 #include "kit/controls/SelectDateDlg.h"
@@ -13,8 +14,9 @@ using namespace kit;
 
 namespace {
 
-// Runs SelectDate from 31 January 2008, with `work` as the user. The date is null when the dialog was cancelled.
-QDate RunDialog(const std::function<void(TSelectDateDlg&)>& work, const TCalendarSettings& settings = {}) {
+// Runs SelectDate from `from`, with `work` as the user. The date is null when the dialog was cancelled.
+QDate RunDialog(const std::function<void(TSelectDateDlg&)>& work, const TCalendarSettings& settings = {},
+                QDate from = {2008, 1, 31}) {
     QTimer::singleShot(0, [&] {
         auto& dialog = *qobject_cast<TSelectDateDlg*>(QApplication::activeModalWidget());
         user::Open(dialog);
@@ -22,7 +24,7 @@ QDate RunDialog(const std::function<void(TSelectDateDlg&)>& work, const TCalenda
         EXPECT_FALSE(dialog.isVisible());
         dialog.close();
     });
-    TDateTime date = ToDateTime(QDate(2008, 1, 31));
+    TDateTime date = ToDateTime(from);
     return SelectDate(date, {}, settings) ? DateOf(date) : QDate();
 }
 
@@ -105,6 +107,28 @@ TEST(KitCalendar, FollowsMouseAndKeysUnlessReadOnly) {
     calendar.SetReadOnly(false);
     user.Type("t");
     EXPECT_EQ(date(), QDate::currentDate());
+}
+
+TEST(KitCalendar, LeftAndRightStepADayWhateverModifiersAreHeld) {
+    TKitCalendar calendar;
+    TGridUser user(calendar);
+    user.Open({220, 120});
+    // A Sunday in the last column, with nothing before it in its row: the grid itself would not move from it.
+    const QDate first(2026, 2, 1);
+    for (const auto& [key, modifiers, days] : DayKeys()) {
+        SCOPED_TRACE(testing::Message() << key << " " << modifiers.toInt());
+        calendar.SetCalendarDate(ToDateTime(first));
+        user.Key(key, modifiers);
+        EXPECT_EQ(DateOf(calendar.CalendarDate()), first.addDays(days));
+
+        EXPECT_EQ(RunDialog(
+                      [&](TSelectDateDlg&) {
+                          user::Key(key, modifiers);
+                          user::Key(Qt::Key_Return);
+                      },
+                      {}, first),
+                  first.addDays(days));
+    }
 }
 
 TEST(SelectDate, TurnsByKeysAndAnswersToEnterEscapeAndADoubleClick) {
