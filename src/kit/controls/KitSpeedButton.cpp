@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -224,20 +225,28 @@ void TKitSpeedButton::Released(bool inside) {
 }
 
 void TKitSpeedButton::Repeat() {
-    if (!Dragging()) {
-        repeatTimer_.stop();
+    // Stopped meanwhile, so that a click that throws is not repeated.
+    repeatTimer_.stop();
+    if (!Held())
         return;
-    }
     if (State() == TGlyphState::Down) {
-        // Stopped meanwhile, so that a click that throws is not repeated.
-        repeatTimer_.stop();
         const QPointer alive(this);
         Click();
         if (!alive)
             return;
     }
-    if (Dragging() && allowTimer_)
+    if (Held() && allowTimer_)
         repeatTimer_.start(repeatInterval_);
+}
+
+bool TKitSpeedButton::Held() {
+    // A modal window that a click has opened takes the release, which then never reaches the button.
+    if (Dragging() && !QGuiApplication::mouseButtons().testFlag(Qt::LeftButton)) {
+        StopDragging();
+        UpdateTracking();
+        update();
+    }
+    return Dragging();
 }
 
 TKitTimerSpeedButton::TKitTimerSpeedButton(QWidget* parent) : TKitSpeedButton(parent) {

@@ -99,6 +99,8 @@ private:
     void FollowAction();
     void MenuClosed();
     void Repeat();
+    // Whether the left button still holds the button pressed; ends a press whose release has gone elsewhere.
+    bool Held();
 
     TGlyphStrip glyph_{5};
     bool glyphIsActions_ = false;

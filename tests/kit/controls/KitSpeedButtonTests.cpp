@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <QTimer>
 
 #include "kit/controls/KitSpeedButton.h"
 #include "support/User.h"
@@ -23,6 +24,15 @@ protected:
     }
 
     QColor PixelAt(QPoint point) { return button.grab().toImage().pixelColor(point); }
+
+    // Makes the button repeat, with pauses so long that only Tick makes it click again.
+    QTimer& Repeating() {
+        button.SetAllowTimer(true);
+        button.SetInitPause(60'000);
+        button.SetRepeatInterval(50'000);
+        return *button.findChild<QTimer*>();
+    }
+    void Tick() { QMetaObject::invokeMethod(button.findChild<QTimer*>(), "timeout"); }
 
     TForm form;
     TKitSpeedButton button{&form};
@@ -82,23 +92,48 @@ TEST_F(KitSpeedButton, OneOfAGroupStaysDown) {
 }
 
 TEST_F(KitSpeedButton, RepeatsWhileHeldInside) {
-    button.SetAllowTimer(true);
-    button.SetInitPause(60'000);
-    button.SetRepeatInterval(50'000);
-    auto* timer = button.findChild<QTimer*>();
-    const auto tick = [&] { QMetaObject::invokeMethod(timer, "timeout"); };
+    const QTimer& timer = Repeating();
 
     user::Press(button);
-    EXPECT_EQ(timer->interval(), 60'000);
-    tick();
-    tick();
-    EXPECT_EQ(timer->interval(), 50'000);
+    EXPECT_EQ(timer.interval(), 60'000);
+    Tick();
+    Tick();
+    EXPECT_EQ(timer.interval(), 50'000);
     user::Move(form, Away);
-    tick();
-    EXPECT_TRUE(timer->isActive());
+    Tick();
+    EXPECT_TRUE(timer.isActive());
     user::Release(form, Away);
-    EXPECT_FALSE(timer->isActive());
+    EXPECT_FALSE(timer.isActive());
     EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(KitSpeedButton, StopsRepeatingWhenReleasedWhileItsClickHoldsAModalWindowOpen) {
+    const QTimer& timer = Repeating();
+    // The release goes to the blocked window under the button, or to the modal window itself.
+    for (const bool overTheDialog : {false, true}) {
+        SCOPED_TRACE(overTheDialog);
+        clicks = 0;
+        const QMetaObject::Connection opening = QObject::connect(&button, &TKitSpeedButton::OnClick, [&] {
+            TForm dialog;
+            dialog.resize(100, 60);
+            QTimer::singleShot(0, [&] {
+                user::Open(dialog);
+                overTheDialog ? user::Release(dialog) : user::Release(button);
+                QTimer::singleShot(10, [&] { dialog.SetModalResult(mrCancel); });
+            });
+            dialog.ShowModal();
+        });
+        user::Press(button);
+        Tick();
+        Tick();
+        Tick();
+        QObject::disconnect(opening);
+        EXPECT_EQ(clicks, 1);
+        EXPECT_FALSE(timer.isActive());
+        EXPECT_EQ(button.State(), TGlyphState::Up);
+        user::Click(button);
+        EXPECT_EQ(clicks, 2);
+    }
 }
 
 TEST_F(KitSpeedButton, ItsMenuOpensInPlaceOfAClickAndASecondPressOnlyClosesIt) {
