@@ -430,6 +430,7 @@ void TDataSet::Edit() {
     });
     Calculate(*record);
     original_ = current_ = std::move(*record);
+    ++edits_;
     SetState(dsEdit);
     Notify([](TDataLink& link) { link.RecordChanged(nullptr); });
     emit AfterEdit();
@@ -444,6 +445,7 @@ void TDataSet::BeginInsert(bool append) {
     bof_ = IsEmpty();
     eof_ = appending_;
     original_ = std::exchange(current_, BlankRecord());
+    ++edits_;
     SetState(dsInsert);
     NotifyChanged(false);
     try {

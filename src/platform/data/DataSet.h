@@ -174,6 +174,9 @@ protected:
     // afterwards. For one who writes a field in pieces and tells of it once.
     void StoreFieldValue(TField& field, const QVariant& value);
     void FieldChanged(TField& field);
+    // 0 outside an edit; each edit or insert has a number of its own, by which one who holds on to it can tell
+    // whether it is still going on.
+    quint64 EditNumber() const { return Editing() ? edits_ : 0; }
     // Ends an edit, applies `change` to the filter or the order, and goes to the first record. Closed, it only applies.
     void Reselect(const std::function<void()>& change);
     // Makes a record that the storage has found the current one; false when there is none.
@@ -238,6 +241,7 @@ private:
     TRecord original_;
     bool appending_ = false;
     bool modified_ = false;
+    quint64 edits_ = 0;
     // The record that the fields show in place of the current one, and the one that is being calculated.
     const TRecord* view_ = nullptr;
     TRecord* calculating_ = nullptr;

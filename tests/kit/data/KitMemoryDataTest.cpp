@@ -145,6 +145,57 @@ TEST_F(KitMemoryData, BlobStreamsTruncateAndFollowTheEdit) {
     EXPECT_EQ(table.CreateBlobStream(note, QIODevice::ReadOnly)->readAll(), "a long note");
 }
 
+TEST_F(KitMemoryData, ABlobStreamWritesOnlyIntoTheEditItWasOpenedFor) {
+    TField& note = *table.FieldByName("NOTE");
+    const auto notes = [&] {
+        QStringList all;
+        for (table.First(); !table.Eof(); table.Next())
+            all << note.AsString();
+        return all;
+    };
+    const struct {
+        const char* path;
+        std::function<void()> leave;
+        QStringList notes;
+    } cases[] = {
+        {"post", [&] { table.Post(); }, {"mine", "other"}},
+        {"cancel", [&] { table.Cancel(); }, {"", "other"}},
+        {"scroll", [&] { table.Next(); }, {"mine", "other"}},
+        {"delete", [&] { table.Delete(); }, {"other"}},
+        {"empty", [&] { table.EmptyTable(); }, {"other"}},
+        {"close", [&] { table.Close(), table.Open(); }, {"other"}},
+    };
+    for (const auto& [path, leave, after] : cases) {
+        SCOPED_TRACE(path);
+        table.EmptyTable();
+        Add({"a", "b"});
+        table.First();
+        table.Edit();
+        auto stream = table.CreateBlobStream(note, QIODevice::ReadWrite);
+        EXPECT_EQ(stream->write("mine"), 4);
+        leave();
+        // The last record, or a new one in an empty table.
+        table.Last();
+        table.Edit();
+        note.SetValue("other");
+        EXPECT_EQ(stream->write("more"), -1);
+        EXPECT_EQ(stream->errorString(), "Blob stream's record is no longer in edit mode");
+        stream.reset();
+        EXPECT_EQ(note.AsString(), "other");
+        table.Post();
+        EXPECT_EQ(notes(), after);
+    }
+
+    // A table that is closed takes its default fields with it.
+    kit::TKitMemoryData defaults;
+    defaults.FieldDefs = {{"NOTE", ftMemo}};
+    defaults.Open();
+    defaults.Append();
+    auto stream = defaults.CreateBlobStream(*defaults.FieldByName("NOTE"), QIODevice::WriteOnly);
+    defaults.Close();
+    EXPECT_EQ(stream->write("late"), -1);
+}
+
 TEST_F(KitMemoryData, SaysWhatItRefuses) {
     Add({"a"});
     TField& move = *table.FieldByName("MOVE");
