@@ -66,6 +66,11 @@ void TDataSet::StoreFieldValue(TField& field, const QVariant& value) {
     modified_ = true;
 }
 
+QVariant& TDataSet::EditedValue(const TField& field) {
+    CheckEditing();
+    return current_.Values[field.Slot()];
+}
+
 void TDataSet::FieldChanged(TField& field) {
     if (autoCalcFields_)
         Calculate(current_);

@@ -174,6 +174,9 @@ protected:
     // afterwards. For one who writes a field in pieces and tells of it once.
     void StoreFieldValue(TField& field, const QVariant& value);
     void FieldChanged(TField& field);
+    // The value of a field of the record in edit, for one who alters a long value in place before storing it, so that
+    // it is not copied at each change. Nothing is checked but the edit, and nobody hears of it.
+    QVariant& EditedValue(const TField& field);
     // 0 outside an edit; each edit or insert has a number of its own, by which one who holds on to it can tell
     // whether it is still going on.
     quint64 EditNumber() const { return Editing() ? edits_ : 0; }

@@ -180,6 +180,8 @@ TEST_F(KitMemoryData, ABlobStreamWritesOnlyIntoTheEditItWasOpenedFor) {
         note.SetValue("other");
         EXPECT_EQ(stream->write("more"), -1);
         EXPECT_EQ(stream->errorString(), "Blob stream's record is no longer in edit mode");
+        stream->seek(0);
+        EXPECT_EQ(stream->read(4), "");
         stream.reset();
         EXPECT_EQ(note.AsString(), "other");
         table.Post();
@@ -194,6 +196,40 @@ TEST_F(KitMemoryData, ABlobStreamWritesOnlyIntoTheEditItWasOpenedFor) {
     auto stream = defaults.CreateBlobStream(*defaults.FieldByName("NOTE"), QIODevice::WriteOnly);
     defaults.Close();
     EXPECT_EQ(stream->write("late"), -1);
+}
+
+TEST_F(KitMemoryData, BlobStreamsOnOneFieldShareItsText) {
+    TField& note = *table.FieldByName("NOTE");
+    table.Append();
+    auto first = table.CreateBlobStream(note, QIODevice::WriteOnly);
+    first->write("a long note");
+    auto second = table.CreateBlobStream(note, QIODevice::ReadWrite);
+    EXPECT_EQ(second->readAll(), "a long note");
+    second->seek(2);
+    second->write("song");
+    first->write(" here");
+    EXPECT_EQ(note.AsString(), "a song note here");
+    EXPECT_EQ(second->readAll(), " note here");
+
+    // A text refused leaves the one before, and the stream where it was.
+    note.OnValidate = [](const QVariant& value) {
+        if (value.toByteArray().contains('!'))
+            throw EDatabaseError("No shouting");
+    };
+    second->seek(0);
+    EXPECT_EQ(second->write("A!"), -1);
+    EXPECT_EQ(second->errorString(), "No shouting");
+    EXPECT_EQ(second->pos(), 0);
+    EXPECT_EQ(note.AsString(), "a song note here");
+    EXPECT_EQ(first->write("!!"), -1);
+    EXPECT_EQ(note.AsString(), "a song note here");
+    EXPECT_EQ(first->write("."), 1);
+    EXPECT_EQ(note.AsString(), "a song note here.");
+
+    auto third = table.CreateBlobStream(note, QIODevice::WriteOnly);
+    EXPECT_TRUE(note.IsNull());
+    EXPECT_EQ(first->write("?"), 1);
+    EXPECT_EQ(note.AsBytes(), QByteArray(17, '\0') + "?");
 }
 
 TEST_F(KitMemoryData, SaysWhatItRefuses) {
