@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "desktop/Program.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Files.h"
@@ -132,6 +134,24 @@ TEST_F(KeepingGames, SoDoesAGameOfMoreThanAHundredMoves) {
     Play(QString("c1-a3 b8-a7 a3-c1 a7-b8 ").repeated(51) + "c1-h6");
     CheckBothWaysBack("40{28}200", "40{10}20{20}");
     EXPECT_EQ(Select("SELECT count(*) FROM GAME_MOVES"), "103");
+}
+
+TEST_F(KeepingGames, TheDateIsSteppedInItsCalendarWhateverModifiersAreHeld) {
+    Play("g3-h4");
+    desktop.Keys({"ctrl+s"});
+    program.AwaitDialog("Сохранить игру");
+    const QDate today = QDate::currentDate();
+    desktop.Type("Кубок\tТверь\t");
+    // Three days back, one forward and one back again, each with a modifier held, in the drop-down calendar.
+    desktop.Keys({"alt+Down", "shift+Left", "ctrl+Left", "shift+ctrl+Left", "ctrl+KP_Add", "shift+KP_Subtract"});
+    desktop.Keys({"Return"});
+    Enter("\t3\tЁлкин\tЩукин\t\t\t \t ");
+    program.AwaitDialog("Сохранить как");
+    Enter("партии");
+    WaitUntil("the game is in its file", [&] { return QFile::exists(program.File("партии.pvx")); });
+    EXPECT_TRUE(GameFile().contains("[Date: " + today.addDays(-3).toString("dd.MM.yyyy") + "]"))
+        << GameFile().toStdString();
+    EXPECT_EQ(program.Exit(), 0);
 }
 
 }  // namespace
