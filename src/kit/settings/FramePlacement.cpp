@@ -104,9 +104,15 @@ void TFramePlacement::SetRecord(const TPlacementRecord& record) {
     if (rect.height() <= 0)
         rect.setHeight(frame_.height());
     QRect reachable = Reachable(rect);
-    if (FindPlace && (reachable.topLeft() != rect.topLeft() || !TitleBarInFrame(reachable)))
+    // A title bar that hangs only a little past the frame could still be grabbed.
+    const bool outOfReach = reachable.topLeft() != rect.topLeft() &&
+                            (frame_.isWindow() || !GripInFrame({rect.topLeft(), reachable.size()}));
+    placeFound_ = FindPlace && outOfReach;
+    if (placeFound_)
         reachable.moveTopLeft(FindPlace(reachable.size()));
-    frame_.setGeometry(reachable);
+    else if (!outOfReach)
+        reachable.moveTopLeft(rect.topLeft());
+    frame_.setGeometry(TitleBarInFrame(reachable));
     frame_.setWindowState(state);
 }
 
@@ -114,6 +120,16 @@ void TFramePlacement::FitSize() {
     const TPlacementRecord record = Record();
     if (Reachable(record.normalRect).size() != record.normalRect.size())
         SetRecord(record);
+}
+
+void TFramePlacement::PlaceAnew() {
+    if (!FindPlace) {
+        FitSize();
+        return;
+    }
+    const QRect rect = Reachable(frame_.geometry());
+    frame_.setGeometry({FindPlace(rect.size()), rect.size()});
+    placeFound_ = true;
 }
 
 void TFramePlacement::SetState(Qt::WindowState state) {
@@ -146,9 +162,19 @@ QRect TFramePlacement::Reachable(const QRect& rect) const {
     return KeepInReach(rect, Screens(), title);
 }
 
-bool TFramePlacement::TitleBarInFrame(const QRect& rect) const {
-    return frame_.isWindow() ||
-           RoomWithin(*frame_.parentWidget()).contains(QRect(rect.topLeft(), QSize(rect.width(), Grip.height())));
+bool TFramePlacement::GripInFrame(const QRect& rect) const {
+    const QRect titleBar(rect.topLeft(), QSize(rect.width(), Grip.height()));
+    const QSize seen = (RoomWithin(*frame_.parentWidget()) & titleBar).size();
+    return seen.width() >= Grip.width() && seen.height() >= Grip.height() / 2;
+}
+
+QRect TFramePlacement::TitleBarInFrame(QRect rect) const {
+    if (frame_.isWindow())
+        return rect;
+    const QRect room = RoomWithin(*frame_.parentWidget());
+    rect.moveLeft(std::max(room.left(), std::min(rect.left(), room.right() + 1 - rect.width())));
+    rect.moveTop(std::max(room.top(), std::min(rect.top(), room.bottom() + 1 - Grip.height())));
+    return rect;
 }
 
 }  // namespace kit

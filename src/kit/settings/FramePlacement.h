@@ -37,12 +37,16 @@ public:
     void SetRecord(const TPlacementRecord& record);
     // A form designed larger than the room that it finds shrinks to fit; one that fits stays where it is.
     void FitSize();
+    // For a form that has no stored place: the one found for it, or else as FitSize.
+    void PlaceAnew();
     void SetMaxPosition(QPoint position) { record_.maxPosition = position; }
     void SetState(Qt::WindowState state);
 
-    // Gives a place to a rectangle that is out of reach, or to a child window whose title bar leaves the frame.
-    // Without it the rectangle is moved only as far as it must.
+    // Gives a place to a rectangle that is out of reach, and to a form that has no stored place. Without it the
+    // rectangle is moved only as far as it must.
     std::function<QPoint(QSize)> FindPlace;
+    // True when the form was last put where FindPlace found, rather than where it was stored.
+    bool PlaceFound() const { return placeFound_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -52,12 +56,16 @@ private:
 
     bool IsNormal() const;
     QRect Reachable(const QRect& rect) const;
-    // A child window's buttons are on its title bar, so all of that has to lie in the frame.
-    bool TitleBarInFrame(const QRect& rect) const;
+    // Whether enough of a child window's title bar lies in the frame to grab it by.
+    bool GripInFrame(const QRect& rect) const;
+    // A child window's buttons are on its title bar, so all of that has to lie in the frame. One that hangs past an
+    // edge is moved only as far as that takes: it stays near where the user put it.
+    QRect TitleBarInFrame(QRect rect) const;
 
     TForm& form_;
     QWidget& frame_;
     TPlacementRecord record_;
+    bool placeFound_ = false;
 };
 
 // The part of the area that its windows can be seen in. The area may not have its size yet: the desktop maximises the

@@ -82,7 +82,7 @@ void ReadPosition(TForm& form, const TCustomIniFile* ini, const QString& section
     const bool hasNormal = ReadPoints(ini, section, NormPosKey, corner, farCorner);
     if ((!hasMinMax && !hasNormal) ||
         IniReadInteger(ini, section, PixelsPerInchKey, PixelsPerInch()) != PixelsPerInch()) {
-        frame.FitSize();
+        frame.PlaceAnew();
         return;
     }
 

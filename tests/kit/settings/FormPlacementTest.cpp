@@ -173,24 +173,38 @@ TEST_F(FormPlacement, WithoutAStoredRectangleAFormLargerThanTheScreenShrinksToFi
     EXPECT_EQ(form.size().boundedTo(screenSize), form.size());
 }
 
-TEST_F(FormPlacement, AChildWindowOutOfReachOrPartlyOutsideGoesWhereItsOwnerFindsPlaceAndOneInsideStays) {
+// One whose title bar only hangs past an edge of the frame stays as near as it can to where the user put it.
+TEST_F(FormPlacement, AChildWindowOutOfReachGoesWhereItsOwnerFindsPlaceOnePartlyOutsideMovesInAndOneInsideStays) {
     QMdiArea area;
     area.resize(400, 300);
     area.show();
-    const QRect inReach(100, 120, 200, 100);
-    for (const auto& [stored, expected] :
-         {std::pair{QRect(5000, 120, 200, 100), QRect(30, 40, 200, 100)},
-          // Enough of it to grab, but its buttons beyond the frame's edge.
-          std::pair{QRect(330, 120, 200, 100), QRect(30, 40, 200, 100)}, std::pair{inReach, inReach}}) {
-        Store(QString("NormPos=%1,%2,%3,%4")
-                  .arg(stored.left())
-                  .arg(stored.top())
-                  .arg(stored.right() + 1)
-                  .arg(stored.bottom() + 1));
+    const QSize room = area.viewport()->size();
+    const QRect found(30, 40, 200, 100), inReach(100, 120, 200, 100);
+    const struct {
+        QString stored;
+        QRect expected;
+    } cases[] = {
+        {"NormPos=5000,120,5200,220", found},
+        {"NormPos=100,-200,300,-100", found},
+        {"", found},
+        {"NormPos=" + QString("%1,120,%2,220").arg(room.width() - 190).arg(room.width() + 10),
+         QRect(room.width() - 200, 120, 200, 100)},
+        {"NormPos=-6,-5,194,95", QRect(0, 0, 200, 100)},
+        {"NormPos=100," + QString("%1,300,%2").arg(room.height() - 12).arg(room.height() + 88),
+         QRect(100, room.height() - 16, 200, 100)},
+        {"NormPos=100,120,300,220", inReach},
+    };
+    for (const auto& [stored, expected] : cases) {
+        SCOPED_TRACE(stored.toStdString());
+        QFile::remove(fileName);
+        if (!stored.isEmpty())
+            Store(stored);
         auto* child = new TSampleForm(fileName, area);
-        TFramePlacement::Of(*child).FindPlace = [](QSize) { return QPoint(30, 40); };
+        child->Frame()->resize(200, 100);
+        TFramePlacement::Of(*child).FindPlace = [&](QSize) { return found.topLeft(); };
         child->show();
         EXPECT_EQ(child->Frame()->geometry(), expected);
+        EXPECT_EQ(TFramePlacement::Of(*child).PlaceFound(), expected == found);
         delete child->Frame();
     }
 }
