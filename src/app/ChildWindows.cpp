@@ -52,6 +52,7 @@ bool TChildWindows::Follow(TActionId action, TWindow*& window, TArguments&... ar
 }
 
 void TChildWindows::ShowChildWindows() {
+    opened_.clear();
     if (Follow(actWindowMove, MoveForm, dmMoves_))
         MoveForm->CopyMarkFonts(board_);
     if (Follow(actWindowTime, TimeForm))
@@ -61,30 +62,42 @@ void TChildWindows::ShowChildWindows() {
     Follow(actWindowAccount, AccountForm);
     if (Follow(actWindowInfo, InfoForm))
         InfoForm->ShowHeader(header_);
+
+    // A window that is given a place is to keep off the title bars of those opened after it at their stored places,
+    // and they off its own.
+    for (const QPointer<TChildForm>& window : std::exchange(opened_, {})) {
+        if (window && kit::TFramePlacement::Of(*window).PlaceFound())
+            window->Frame()->move(FindPlace(*window->Frame(), window->Frame()->size()));
+    }
+}
+
+QPoint TChildWindows::FindPlace(const QWidget& frame, QSize size) const {
+    QList<QRect> below, above;
+    bool isAbove = false;
+    for (const QMdiSubWindow* other : area_.subWindowList(QMdiArea::StackingOrder)) {
+        if (other == &frame)
+            isAbove = true;
+        else if (!other->isHidden())
+            (isAbove && !frame.isHidden() ? above : below) << other->geometry();
+    }
+    const QRect room = kit::RoomWithin(*area_.viewport());
+    const int titleHeight = frame.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &frame);
+    return FindFreePlace(size, room, board_.geometry(), LargestBoardRect(board_), below, above, titleHeight);
 }
 
 // A placement in the settings file replaces the one that is found here.
 // So does a place found here for a stored placement that was made for a larger screen and is out of reach now.
 void TChildWindows::Open(TChildForm& window) {
     QWidget& frame = *window.Frame();
-    const auto findPlace = [this, &frame](QSize size) {
-        QList<QRect> others;
-        for (const QMdiSubWindow* other : area_.subWindowList()) {
-            if (other != &frame && !other->isHidden())
-                others << other->geometry();
-        }
-        const QRect room = kit::RoomWithin(*area_.viewport());
-        const int titleHeight = frame.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &frame);
-        return FindFreePlace(size, room, board_.geometry(), LargestBoardRect(board_), others, titleHeight);
-    };
     frame.ensurePolished();
     const QSize room = kit::RoomWithin(*area_.viewport()).size();
     const QSize size = frame.sizeHint().expandedTo({FirstWidth, 0}).boundedTo(room).expandedTo(frame.minimumSizeHint());
-    frame.setGeometry({findPlace(size), size});
-    kit::TFramePlacement::Of(window).FindPlace = findPlace;
+    frame.setGeometry({FindPlace(frame, size), size});
+    kit::TFramePlacement::Of(window).FindPlace = [this, &frame](QSize size) { return FindPlace(frame, size); };
 
     window.Storage->SetIniFileName(settingsFile_);
     window.show();
+    opened_ << &window;
 }
 
 void TChildWindows::SetHeader(const TGameHeader& header) {

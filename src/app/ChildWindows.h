@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 #include "app/AccountFrm.h"
 #include "app/GameHeader.h"
@@ -37,6 +38,8 @@ private:
     template <class TWindow, class... TArguments>
     bool Follow(TActionId action, TWindow*& window, TArguments&... arguments);
     void Open(TChildForm& window);
+    // For the frame of a child window: where a window of that size covers least.
+    QPoint FindPlace(const QWidget& frame, QSize size) const;
 
     void BoardTimer();
     void UpdateClocks();
@@ -51,5 +54,6 @@ private:
     TdmMoves& dmMoves_;
     QString settingsFile_;
     TGameHeader header_;
-    int timerCount_ = 0;  // Ticks since the search table was last shown.
+    int timerCount_ = 0;                  // Ticks since the search table was last shown.
+    QList<QPointer<TChildForm>> opened_;  // By ShowChildWindows, in this order.
 };

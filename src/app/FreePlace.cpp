@@ -14,8 +14,13 @@ qint64 Area(const QRect& rect) {
 }  // namespace
 
 QPoint FindFreePlace(QSize size, const QRect& room, const QRect& board, const QRect& largestBoard,
-                     const QList<QRect>& windows, int titleHeight) {
-    // If there is a free place at all, there is one that leans against an edge of the room or of what is in it.
+                     const QList<QRect>& below, const QList<QRect>& above, int titleHeight) {
+    const QList<QRect> windows = below + above;
+    const auto titleBar = [titleHeight](const QRect& window) {
+        return QRect(window.topLeft(), QSize(window.width(), titleHeight));
+    };
+    // If there is a free place at all, there is one that leans against an edge of the room or of what is in it, or
+    // that lies just below the title bar of a window that it may cover.
     QList<int> lefts = {room.left(), board.left()};
     QList<int> tops = {room.top(), board.top()};
     for (const QRect& taken : windows + QList{board, largestBoard}) {
@@ -24,6 +29,8 @@ QPoint FindFreePlace(QSize size, const QRect& room, const QRect& board, const QR
             tops << taken.bottom() + 1 + gap << taken.top() - gap - size.height();
         }
     }
+    for (const QRect& window : below)
+        tops << window.top() + titleHeight;
 
     QList<QRect> places;
     for (const int left : lefts) {
@@ -34,19 +41,24 @@ QPoint FindFreePlace(QSize size, const QRect& room, const QRect& board, const QR
         }
     }
 
-    // No window is to be hidden for the sake of the others: the share of the window covered most counts first.
+    // After the board and the title bars, no window is to be hidden for the sake of the others: the share of the window
+    // covered most counts first.
     const auto covered = [&](const QRect& place) {
+        const qint64 titleBars =
+            std::ranges::count_if(below, [&](const QRect& window) { return place.intersects(titleBar(window)); }) +
+            std::ranges::count_if(above, [&](const QRect& window) { return window.intersects(titleBar(place)); });
         qint64 area = 0;
         qint64 mostPermille = 0;
-        for (const QRect& window : windows) {
+        for (const QRect& window : windows)
             area += Area(place & window);
+        for (const QRect& window : below) {
             // A window whose title bar is covered can be neither moved nor closed: it is as good as hidden.
-            const bool titleBarCovered = place.intersects(QRect(window.topLeft(), QSize(window.width(), titleHeight)));
+            const bool titleBarCovered = place.intersects(titleBar(window));
             const qint64 permille =
                 titleBarCovered ? 1000 : 1000 * Area(place & window) / qMax(Area(window), qint64(1));
             mostPermille = qMax(mostPermille, permille);
         }
-        return std::tuple(Area(place & board), mostPermille, area, Area(place & largestBoard));
+        return std::tuple(Area(place & board), titleBars, mostPermille, area, Area(place & largestBoard));
     };
     const auto rank = [&](const QRect& place) {
         const bool besideBoard = place.top() >= largestBoard.top() && place.bottom() <= largestBoard.bottom();

@@ -171,6 +171,64 @@ TEST_F(Placement, TheBoardStandsBelowTheToolBarAndItsStoredPlaceCountsFromThere)
     EXPECT_EQ(program.Exit(), 0);
 }
 
+// A window that is given a place is opened among windows that keep theirs: the one out of reach keeps off the title
+// bar of the one opened after it where the player left it, and one that only hangs past the frame's edge moves in by
+// no more than that.
+TEST_F(Placement, AWindowGivenAPlaceKeepsOffTheTitleBarsOfTheWindowsThatKeepTheirPlaces) {
+    constexpr int TitleHeight = 20;
+    const auto settings = [](const QStringList& windows, const QList<std::pair<QString, QRect>>& places) {
+        QString text = "[TMainForm]\r\n";
+        for (const QString& window : windows)
+            text += QString("actWindow%1_Checked=True\r\n").arg(window);
+        for (const auto& [section, rect] : places) {
+            const QString normPos =
+                QString("%1,%2,%3,%4").arg(rect.left()).arg(rect.top()).arg(rect.right() + 1).arg(rect.bottom() + 1);
+            text += QString("[%1]\r\nNormPos(1280x800)=%2\r\nNormPos=%2\r\n").arg(section, normPos);
+        }
+        return text.toLatin1();
+    };
+    program.Start();
+    const int frameWidth = program.MainWindow().Rect.width();
+    ASSERT_EQ(program.Exit(), 0);
+    // Its title bar six pixels past the right edge.
+    const QRect hanging(frameWidth - 192 + 6, 300, 192, 61);
+
+    // Where the search table goes when it finds these two open.
+    ReplaceFile(program.File("morvandel.ini"), settings({"Move", "Time", "Hashe"}, {{"TTimeForm", hanging}}));
+    program.Start();
+    ASSERT_EQ(program.Exit(), 0);
+    const QRect moves = StoredRect("TMoveForm", "NormPos(1280x800)");
+    const QRect found = StoredRect("THasheForm", "NormPos(1280x800)");
+    const QRect time = StoredRect("TTimeForm", "NormPos(1280x800)");
+    ASSERT_TRUE(moves.isValid() && found.isValid());
+    EXPECT_EQ(time.top(), hanging.top());
+    EXPECT_LE(time.right(), frameWidth);
+    EXPECT_LE(hanging.left() - time.left(), 10) << testing::PrintToString(time);
+
+    // Now it is out of reach, and the information window was left at that place.
+    const QRect information(found.topLeft(), QSize(293, 163));
+    ReplaceFile(program.File("morvandel.ini"),
+                settings({"Move", "Time", "Hashe", "Info"}, {{"TMoveForm", moves},
+                                                             {"TTimeForm", hanging},
+                                                             {"THasheForm", QRect(5000, 5000, 192, 222)},
+                                                             {"TInfoForm", information}}));
+    program.Start();
+    ASSERT_EQ(program.Exit(), 0);
+    EXPECT_EQ(StoredRect("TMoveForm", "NormPos(1280x800)"), moves);
+    EXPECT_EQ(StoredRect("TTimeForm", "NormPos(1280x800)"), time);
+    EXPECT_EQ(StoredRect("TInfoForm", "NormPos(1280x800)"), information);
+    const QRect hashe = StoredRect("THasheForm", "NormPos(1280x800)");
+    ASSERT_TRUE(hashe.isValid());
+    EXPECT_LE(hashe.right(), frameWidth);
+    const auto titleBar = [](const QRect& rect) { return QRect(rect.topLeft(), QSize(rect.width(), TitleHeight)); };
+    for (const QRect& other : {moves, time, information}) {
+        EXPECT_FALSE(hashe.intersects(titleBar(other)))
+            << testing::PrintToString(hashe) << " on " << testing::PrintToString(other);
+        EXPECT_FALSE(other.intersects(titleBar(hashe)))
+            << testing::PrintToString(other) << " on " << testing::PrintToString(hashe);
+    }
+}
+
 // Twice the scale factor halves the screen for the program's windows.
 class PlacementOnASmallScreen : public Placement {
 protected:
