@@ -280,6 +280,30 @@ TEST_F(PlacementOnASmallScreen, AtTwiceTheScaleEveryWindowIsInReachAndTheScaleOn
     expectScaleOnePlacements();
 }
 
+// A run at twice the scale leaves the placements of a run at scale 1 to it: a dialog opens where it would have opened
+// had there been no run at twice the scale.
+TEST_F(PlacementOnASmallScreen, AfterARunAtTwiceTheScaleARunAtScaleOneFindsItsOwnPlacements) {
+    const auto runWithTheTimeDialog = [&](const QStringList& environment) {
+        program.Start(environment);
+        const QRect rect = OpenTimeDialog().Rect;
+        CloseDialog();
+        EXPECT_EQ(program.Exit(), 0);
+        return rect;
+    };
+    const QRect first = runWithTheTimeDialog({});
+    QFile::remove(program.File("morvandel.ini"));
+
+    runWithTheTimeDialog({"QT_SCALE_FACTOR=2"});
+    for (const char* section : {"TMainForm", "TSetTimeForm"}) {
+        for (const char* key : {"NormPos", "MinMaxPos"}) {
+            EXPECT_NE(Setting(section, QString(key) + "(683x384)"), "") << section << ' ' << key;
+            EXPECT_EQ(Setting(section, QString(key) + "(1366x768)"), "") << section << ' ' << key;
+            EXPECT_EQ(Setting(section, key), "") << section << ' ' << key;
+        }
+    }
+    EXPECT_EQ(runWithTheTimeDialog({}), first);
+}
+
 // Several dialogs are designed taller than the screen is at twice the scale, the standard one for opening a file too.
 TEST_F(PlacementOnASmallScreen, AtTwiceTheScaleTheDialogsFitTheScreenWithTheirTitleBarsAndButtons) {
     ReplaceFile(program.File("game.pvx"), "[Event: 1]\r\n[White: A]\r\n[Black: B]\r\n1. c3-d4 f6-e5\r\n");

@@ -41,10 +41,13 @@ QString AtThisResolution(const QString& key) {
     return key + QString("(%1x%2)").arg(size.width()).arg(size.height());
 }
 
+// The plain key serves every resolution that has no key of its own, at the scale of one pixel to a unit. A run at
+// another scale keeps to its own key, or it would put the windows of the next run at the first scale in its places.
 void WritePoints(TCustomIniFile* ini, const QString& section, const QString& key, QPoint first, QPoint second) {
     const QString value = QString("%1,%2,%3,%4").arg(first.x()).arg(first.y()).arg(second.x()).arg(second.y());
     IniWriteString(ini, section, AtThisResolution(key), value);
-    IniWriteString(ini, section, key, value);
+    if (QGuiApplication::primaryScreen()->devicePixelRatio() == 1.0)
+        IniWriteString(ini, section, key, value);
 }
 
 // False when there is no such key. A word that is missing or no number leaves its coordinate as it is.
