@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusTipEvent>
 #include <QTimer>
 #include <QToolBar>
@@ -56,6 +57,16 @@ void TMainForm::CreateLayout() {
     // The menus keep the desktop's font.
     const QFont font = TFont("MS Sans Serif", -11).ToQFont();
     Area.setFont(font);
+    // A frame made smaller than the windows in it lets them be scrolled into sight. The board is not one of them: it
+    // stays where it stands, and so does its stored place.
+    Area.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Area.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    for (QScrollBar* bar : {Area.horizontalScrollBar(), Area.verticalScrollBar()}) {
+        connect(bar, &QScrollBar::valueChanged, this, [this, bar, last = bar->value()](int value) mutable {
+            const int step = value - std::exchange(last, value);
+            Board.move(Board.pos() + (bar->orientation() == Qt::Horizontal ? QPoint(step, 0) : QPoint(0, step)));
+        });
+    }
     StatusBar.setFont(font);
     for (const TAction* action : Actions.All())
         StatusBar.MakeRoomFor(TStatusPanel::Hint, action->statusTip());

@@ -3,6 +3,7 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
@@ -262,6 +263,26 @@ TEST_F(MainForm, InACrampedFrameNewChildWindowsLeaveTheBoardFreeAndEachOtherInSi
         for (const QMdiSubWindow* later : above)
             EXPECT_FALSE(later->geometry().intersects(titleBar)) << later->windowTitle().toStdString();
     }
+}
+
+// Made smaller than the windows in it, the frame lets each of them be scrolled into sight; the board stays.
+TEST_F(MainForm, AFrameSmallerThanItsWindowsScrollsThemIntoSightAndKeepsTheBoardInPlace) {
+    Start();
+    form->showNormal();
+    form->resize(900, 600);
+    Execute({actWindowTime});
+    QWidget& frame = *form->Windows.TimeForm->Frame();
+    frame.move(650, 380);
+    const QPoint board = form->Board.pos();
+    form->resize(500, 300);
+    QCoreApplication::processEvents();
+
+    for (QScrollBar* bar : {form->Area.horizontalScrollBar(), form->Area.verticalScrollBar()}) {
+        EXPECT_TRUE(bar->isVisible());
+        bar->setValue(bar->maximum());
+    }
+    EXPECT_TRUE(form->Area.viewport()->rect().contains(frame.geometry())) << testing::PrintToString(frame.geometry());
+    EXPECT_EQ(form->Board.pos(), board);
 }
 
 TEST_F(MainForm, ClosingAChildWindowUnchecksItsActionAndKeepsItsPlacement) {
