@@ -304,6 +304,33 @@ TEST_F(PlacementOnASmallScreen, AfterARunAtTwiceTheScaleARunAtScaleOneFindsItsOw
     EXPECT_EQ(runWithTheTimeDialog({}), first);
 }
 
+// At the first run at twice the scale the five windows have to share little room beside the board. They open in this
+// order, each above those before it.
+TEST_F(PlacementOnASmallScreen, AtTwiceTheScaleTheWindowsOfAFirstRunLeaveTheTitleBarsBelowThemFree) {
+    constexpr int TitleHeight = 20;
+    const QStringList sections = {"TMoveForm", "TTimeForm", "THasheForm", "TAccountForm", "TInfoForm"};
+    QString text = "[TMainForm]\r\n";
+    for (const char* action : {"Move", "Time", "Hashe", "Account", "Info"})
+        text += QString("actWindow%1_Checked=True\r\n").arg(action);
+    ReplaceFile(program.File("morvandel.ini"), text.toLatin1());
+    program.Start({"QT_SCALE_FACTOR=2"});
+    ASSERT_EQ(program.Exit(), 0);
+
+    QList<QRect> rects;
+    for (const QString& section : sections) {
+        rects << StoredRect(section, "NormPos(683x384)");
+        ASSERT_TRUE(rects.last().isValid()) << section.toStdString();
+    }
+    for (qsizetype below = 0; below < rects.size(); ++below) {
+        const QRect titleBar(rects[below].topLeft(), QSize(rects[below].width(), TitleHeight));
+        for (qsizetype above = below + 1; above < rects.size(); ++above) {
+            EXPECT_FALSE(rects[above].intersects(titleBar))
+                << sections[above].toStdString() << ' ' << testing::PrintToString(rects[above]) << " on "
+                << sections[below].toStdString() << ' ' << testing::PrintToString(rects[below]);
+        }
+    }
+}
+
 // Several dialogs are designed taller than the screen is at twice the scale, the standard one for opening a file too.
 TEST_F(PlacementOnASmallScreen, AtTwiceTheScaleTheDialogsFitTheScreenWithTheirTitleBarsAndButtons) {
     ReplaceFile(program.File("game.pvx"), "[Event: 1]\r\n[White: A]\r\n[Black: B]\r\n1. c3-d4 f6-e5\r\n");
