@@ -62,7 +62,8 @@ void TMainForm::CreateLayout() {
     Area.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Area.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     for (QScrollBar* bar : {Area.horizontalScrollBar(), Area.verticalScrollBar()}) {
-        connect(bar, &QScrollBar::valueChanged, this, [this, bar, last = bar->value()](int value) mutable {
+        // The board is the receiver, so that nothing moves it while it is destroyed.
+        connect(bar, &QScrollBar::valueChanged, &Board, [this, bar, last = bar->value()](int value) mutable {
             const int step = value - std::exchange(last, value);
             Board.move(Board.pos() + (bar->orientation() == Qt::Horizontal ? QPoint(step, 0) : QPoint(0, step)));
         });
