@@ -13,6 +13,13 @@ void AppendRecords(TDataSet& dataSet, const QList<QVariantList>& records) {
     dataSet.First();
 }
 
+QByteArray EmptyRtfDocument() {
+    const QColor face = clBtnFace.ToQColor();
+    return "{\\rtf0\\ansi\r\n{\\colortbl\\red0\\green0\\blue0;\\red255\\green255\\blue255;" +
+           QString("\\red%1\\green%2\\blue%3;").arg(face.red()).arg(face.green()).arg(face.blue()).toLatin1() +
+           "}\r\n{\\fonttbl}\r\n}";
+}
+
 TGridFixture::TGridFixture() {
     scores.AddFields({{"ID", ftInteger}, {"NAME", ftString, 12}});
     scores.Open();

@@ -13,6 +13,9 @@ namespace grid {
 // Appends one record for each list of values, which go to the first fields, and returns to the first record.
 void AppendRecords(TDataSet& dataSet, const QList<QVariantList>& records);
 
+// What the RTF exporter writes when there is nothing to export: the header, its tables, no rows and the closing brace.
+QByteArray EmptyRtfDocument();
+
 class TGridFixture : public testing::Test {
 protected:
     // `games` has five records of NAME, YEAR, FEE, WON (Boolean), SCORE_ID and the lookup SCORE into `scores` (ID,

@@ -64,7 +64,10 @@ void TDataGridExportAsRTF::SaveToStream(QIODevice& stream, bool isExportAll) {
     QBuffer body;
     body.open(QIODevice::WriteOnly);
     TDataGridExport::SaveToStream(body, isExportAll);
-    // With nothing selected the body is empty, but the document and its tables are still written.
+    // With nothing selected the walk writes nothing, not even the closing brace; the document is still a whole one,
+    // with its tables and no rows.
+    if (body.data().isEmpty())
+        WriteSuffix();
     WriteTo(stream, Header());
     WriteTo(stream, body.data());
 }

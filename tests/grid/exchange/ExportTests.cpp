@@ -39,19 +39,14 @@ protected:
     }
 };
 
-// An empty RTF document has its colour and font tables all the same.
-QByteArray EmptyRtf() {
-    const QColor face = clBtnFace.ToQColor();
-    return "{\\rtf0\\ansi\r\n{\\colortbl\\red0\\green0\\blue0;\\red255\\green255\\blue255;" +
-           QString("\\red%1\\green%2\\blue%3;").arg(face.red()).arg(face.green()).arg(face.blue()).toLatin1() +
-           "}\r\n{\\fonttbl}\r\n";
-}
-
 TEST_F(Export, WritesNothingWithoutASelectionButAnEmptyRtfDocument) {
     EXPECT_EQ(Bytes<TDataGridExportAsText>(false), "");
     EXPECT_EQ(Bytes<TDataGridExportAsCSV>(false), "");
-    EXPECT_EQ(Bytes<TDataGridExportAsRTF>(false), EmptyRtf());
+    EXPECT_EQ(Bytes<TDataGridExportAsRTF>(false), EmptyRtfDocument());
     EXPECT_EQ(Bytes<TDataGridExportAsVCLDBIF>(false), "");
+    const QTemporaryDir folder;
+    TDataGridExportAsRTF(grid).SaveToFile(folder.filePath("empty.rtf"), false);
+    EXPECT_EQ(ReadFile(folder.filePath("empty.rtf")), EmptyRtfDocument());
 }
 
 TEST_F(Export, TextCoversEachKindOfSelectionAndLeavesTheCurrentRecord) {

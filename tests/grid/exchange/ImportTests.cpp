@@ -317,10 +317,7 @@ TEST_F(Import, TheClipboardHoldsFourFormatsWithTheDesktopsPlainText) {
     CopyGridSelection(grid, false);
     EXPECT_EQ(clipboard.text(), "");
     EXPECT_EQ(clipboard.mimeData()->data("Csv"), QByteArray(1, '\0'));
-    const QByteArray emptyDocument = clipboard.mimeData()->data("Rich Text Format");
-    EXPECT_TRUE(emptyDocument.startsWith("{\\rtf0\\ansi\r\n") &&
-                emptyDocument.endsWith(QByteArray("{\\fonttbl}\r\n") + '\0'))
-        << emptyDocument.toStdString();
+    EXPECT_EQ(clipboard.mimeData()->data("Rich Text Format"), EmptyRtfDocument() + '\0');
     EXPECT_TRUE(clipboard.mimeData()->hasFormat("VCLDBIF"));
     EXPECT_EQ(clipboard.mimeData()->data("VCLDBIF"), "");
 
