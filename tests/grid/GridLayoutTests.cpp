@@ -182,15 +182,19 @@ TEST_F(GridLayout, AsManyRecordsAreInViewAsTheBaseGridWouldShow) {
     FillUpTo(100);
     user.Open({300, 300});
     // Whether the base grid has every row in view when so many records have rows: the title, the records and, with
-    // footers, a spacer that takes a pixel with its line, then the footers.
+    // footers, a spacer that takes the free height below the records less the footers' height less 1 (nothing when
+    // that is below 0), then the footers.
     const auto allInView = [&](int records) {
         const int footers = grid.FooterRowCount();
         const int count = 1 + records + (footers > 0 ? 1 + footers : 0);
         TGridAxis rows(count, 1, grid.DefaultRowHeight());
         rows.SetLineWidth(grid.RowAxis().LineWidth());
         rows.SetSize(0, grid.RowHeight(0));
-        if (footers > 0)
-            rows.SetSize(1 + records, 1 - rows.LineWidth());
+        const int pitch = rows.Pitch(1);
+        if (footers > 0) {
+            const int free = grid.ClientHeight() - rows.Pitch(0) - records * pitch;
+            rows.SetSize(1 + records, std::max(free - footers * pitch - 1, 0));
+        }
         return rows.FullyVisibleCount(grid.ClientHeight()) == count - 1;
     };
     for (const bool rowLines : {true, false}) {

@@ -30,10 +30,11 @@ bool HoldsSeveralLines(const TLineMetrics& line, int rowHeight, int textMargin) 
 }
 
 int TRowRoom::RecordCapacity() const {
-    // A row counts when its own pixels fit. With footers, the last row is the last footer, and one pixel goes to the
-    // line under the spacer.
-    const int room = height + lineWidth;
-    return std::max(footerRows > 0 ? (room - 1) / pitch - footerRows : room / pitch, 1);
+    // A row counts when its own pixels fit. With footers, the records and the footers share the room; the spacer
+    // between them may be empty, and with row lines its line takes the pixel that the last footer's line gives up.
+    if (footerRows > 0)
+        return std::max(height / pitch - footerRows, 1);
+    return std::max((height + lineWidth) / pitch, 1);
 }
 
 int TRowRoom::SpacerHeight(int dataRows) const {
