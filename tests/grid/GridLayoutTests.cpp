@@ -1,6 +1,8 @@
 #include <random>
 
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTemporaryDir>
 
 #include "GridFixture.h"
@@ -11,6 +13,23 @@
 
 namespace grid {
 namespace {
+
+// The share of the groove that the thumb covers, as the style draws it.
+double ThumbShare(const QScrollBar& bar) {
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.orientation = bar.orientation();
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = option.sliderValue = bar.value();
+    option.singleStep = bar.singleStep();
+    option.pageStep = bar.pageStep();
+    option.subControls = QStyle::SC_All;
+    const auto length = [&](QStyle::SubControl part) {
+        return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar).height();
+    };
+    return double(length(QStyle::SC_ScrollBarSlider)) / length(QStyle::SC_ScrollBarGroove);
+}
 
 class GridLayout : public TGridFixture {
 protected:
@@ -26,6 +45,18 @@ protected:
             Column(int(index)).SetWidth(widths[index]);
         grid.SetAutoFitColWidths(true);
     }
+    // A table T of the numbers from 1 to `count` in its one field ID, closed.
+    TSqlTable NumberTable(int count) {
+        connection.Open(folder.filePath("games.db"), TSqlAccess::Create);
+        connection.ExecuteScript(QString("CREATE TABLE T (ID INTEGER PRIMARY KEY);"
+                                         "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < %1) "
+                                         "INSERT INTO T SELECT I FROM N")
+                                     .arg(count));
+        return TSqlTable(connection, "T");
+    }
+
+    const QTemporaryDir folder;
+    TSqlConnection connection;
 };
 
 TEST_F(GridLayout, RowAndTitleHeightsFollowTheProperties) {
@@ -400,13 +431,7 @@ TEST_F(GridLayout, ScalingDoesNotAccumulateRoundingErrors) {
 }
 
 TEST_F(GridLayout, FollowsAnSqlTableWithAnExactScrollBar) {
-    const QTemporaryDir folder;
-    TSqlConnection connection;
-    connection.Open(folder.filePath("games.db"), TSqlAccess::Create);
-    connection.ExecuteScript(
-        "CREATE TABLE T (ID INTEGER PRIMARY KEY);"
-        "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 500) INSERT INTO T SELECT I FROM N");
-    TSqlTable table(connection, "T");
+    TSqlTable table = NumberTable(500);
     source.SetDataSet(&table);
     user.Open({300, 200});
     table.Open();
@@ -416,6 +441,47 @@ TEST_F(GridLayout, FollowsAnSqlTableWithAnExactScrollBar) {
     EXPECT_EQ(grid.verticalScrollBar()->pageStep(), grid.VisibleDataRowCount());
     const auto view = grid.DataLink().ViewRow(grid.Row() - 1);
     EXPECT_EQ(Column(0).CellDisplayText(), "250");
+}
+
+TEST_F(GridLayout, TheThumbIsToTheGrooveAsTheRecordsInViewAreToAll) {
+    TSqlTable table = NumberTable(60);
+    UseColumns({"NAME"});
+    FillUpTo(100);
+    user.Open({300, 300});
+    const int pitch = grid.RowAxis().Pitch(1);
+    grid.resize(300, grid.RowAxis().Pitch(0) + 21 * pitch + 5 + grid.height() - grid.ClientHeight());
+    ASSERT_EQ(grid.DataLink().BufferCount(), 21);
+
+    const auto filterToSix = [&] {
+        games.SetOnFilterRecord([this] { return Field("YEAR").AsInteger() >= 7 && Field("YEAR").AsInteger() <= 12; });
+        games.SetFiltered(true);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> use;
+        int shown, count;
+    } cases[] = {
+        {"all in memory", [] {}, 21, 100},
+        {"six counted by the sum list",
+         [&] { filterToSix(), grid.SumList().SetActive(true), grid.SumList().SetVirtualRecords(true); }, 6, 6},
+        {"six of an SQL table",
+         [&] { source.SetDataSet(&table), table.SetFilter("ID <= 6"), table.SetFiltered(true), table.Open(); }, 6, 6},
+        {"all of an SQL table", [&] { table.SetFiltered(false); }, 21, 60},
+        {"six not counted", [&] { grid.SumList().SetVirtualRecords(false), source.SetDataSet(&games); }, 6, 0},
+    };
+    for (const auto& [name, use, shown, count] : cases) {
+        use();
+        const QScrollBar& bar = *grid.verticalScrollBar();
+        ASSERT_EQ(grid.VisibleDataRowCount(), shown) << name;
+        if (count == 0) {
+            // Five places, from the first record to the last, and a thumb of its least size.
+            EXPECT_EQ(std::tuple(bar.minimum(), bar.maximum(), bar.pageStep()), std::tuple(0, 4, 0)) << name;
+            EXPECT_LT(ThumbShare(bar), 0.2) << name;
+        } else {
+            EXPECT_EQ(std::tuple(bar.minimum(), bar.maximum(), bar.pageStep()), std::tuple(1, count, shown)) << name;
+            EXPECT_NEAR(ThumbShare(bar), double(shown) / (count + shown - 1), 0.02) << name;
+        }
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -179,6 +180,27 @@ TEST_F(GameListDialog, MarksAndSourcesAreThoseOfTheCurrentGameAndGoWithIt) {
         EXPECT_EQ(Listed(), "Яшин Жук");
     });
     EXPECT_EQ(Count("SOURCE_LIST"), 0);
+}
+
+// However tall the list, the thumb is to the groove as the games in view are to the games listed.
+TEST_F(GameListDialog, TheThumbOfAShortListIsInProportionToIt) {
+    dm->dbMorvandel.ExecuteScript(
+        "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 30) "
+        "INSERT INTO GAME (WHITE_PLAYER, BLACK_PLAYER, CATEGORY_ID) "
+        "SELECT 'Белый ' || I, 'Черный ' || I, CASE WHEN I <= 4 THEN 5 END FROM N");
+    dm->tblGame.Refresh();
+    Show(mrCancel, [&] {
+        grid::TDataGrid& list = *form.dbgGameList;
+        const int rows = list.RowAxis().Pitch(0) + 21 * list.RowAxis().Pitch(1) + list.height() - list.ClientHeight();
+        form.resize(form.width(), form.height() + rows - list.height());
+        QCoreApplication::processEvents();
+        ASSERT_EQ(list.VisibleDataRowCount(), 21);
+        const QScrollBar& bar = *list.verticalScrollBar();
+        EXPECT_EQ(std::tuple(bar.minimum(), bar.maximum(), bar.pageStep()), std::tuple(1, 33, 21));
+        Choose(*form.cbCategoryName, "Блиц");
+        EXPECT_EQ(list.VisibleDataRowCount(), 6);
+        EXPECT_EQ(std::tuple(bar.minimum(), bar.maximum(), bar.pageStep()), std::tuple(1, 6, 6));
+    });
 }
 
 }  // namespace

@@ -218,10 +218,12 @@ void TRecordGrid::UpdateScrollBar() {
     if (!dataSet) {
         SetVertScrollRange(0, 0, 0, 0);
     } else if (const std::optional<TRecordPlace> place = RecordPlace()) {
+        // The thumb is to the groove as the records in view are to all records, however tall the grid.
         const int position = dataSet->State() == dsInsert ? verticalScrollBar()->value() : place->number;
-        SetVertScrollRange(1, std::max(place->count, 1), PageRows(), position);
+        SetVertScrollRange(1, std::max(place->count, 1), std::max(link_->RecordCount(), 1), position);
     } else {
-        SetVertScrollRange(AtFirst, AtLast, 1, dataSet->Bof() ? AtFirst : dataSet->Eof() ? AtLast : Between);
+        // Five places and no page: the thumb has its least size.
+        SetVertScrollRange(AtFirst, AtLast, 0, dataSet->Bof() ? AtFirst : dataSet->Eof() ? AtLast : Between);
     }
 }
 
