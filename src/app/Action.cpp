@@ -18,11 +18,7 @@ void TAction::Execute() {
     if (isCheckable() && !autoCheck_)
         toggle();
     // An exception must not unwind through the menu or the button that is still at work.
-    try {
-        if (OnExecute)
-            OnExecute();
-    } catch (const std::exception& exception) {
-        Application().HandleException(exception);
-    }
+    if (OnExecute)
+        Guarded(OnExecute);
     emit AfterExecute();
 }

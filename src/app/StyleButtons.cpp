@@ -4,6 +4,8 @@
 #include <QFontDialog>
 #include <QPainter>
 
+#include "platform/ui/Application.h"
+
 namespace {
 
 constexpr QSize FaceSize(28, 16);
@@ -14,7 +16,7 @@ constexpr int SwatchInset = 5;
 TColorButton::TColorButton(const QString& subject) {
     setAccessibleName(subject);
     setIconSize(FaceSize);
-    connect(this, &QToolButton::clicked, this, &TColorButton::Choose);
+    connect(this, &QToolButton::clicked, this, GuardedSlot(this, &TColorButton::Choose));
 }
 
 void TColorButton::SetColor(TColor color) {
@@ -40,7 +42,7 @@ TFontButton::TFontButton(const QString& subject) {
     setAccessibleName(subject);
     setIconSize(FaceSize);
     setIcon(QIcon(":/icons/font.svg"));
-    connect(this, &QToolButton::clicked, this, &TFontButton::Choose);
+    connect(this, &QToolButton::clicked, this, GuardedSlot(this, &TFontButton::Choose));
 }
 
 void TFontButton::Choose() {

@@ -16,6 +16,7 @@
 #include "engine/PositionString.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Exception.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Pictures.h"
 #include "platform/ui/grid/StringGrid.h"
 
@@ -56,10 +57,10 @@ TpvxCustomBoard::TpvxCustomBoard(QWidget* parent)
     FitToSquares();
 
     clockTimer_.setTimerType(Qt::PreciseTimer);
-    connect(&clockTimer_, &QTimer::timeout, this, [this] { controller_.Tick(); });
+    connect(&clockTimer_, &QTimer::timeout, this, GuardedSlot([this] { controller_.Tick(); }));
     waitTimer_.setTimerType(Qt::PreciseTimer);
     waitTimer_.setSingleShot(true);
-    connect(&waitTimer_, &QTimer::timeout, this, [this] { controller_.Wake(); });
+    connect(&waitTimer_, &QTimer::timeout, this, GuardedSlot([this] { controller_.Wake(); }));
 }
 
 TPieceCounts TpvxCustomBoard::CountPieces() const {

@@ -23,14 +23,7 @@ TvelaCustomButton::TvelaCustomButton(QWidget* parent)
     setCursor(PointCursor());
     // Repaints when the mouse comes and goes.
     setAttribute(Qt::WA_Hover);
-    connect(this, &QPushButton::clicked, this, [this] {
-        // A failure must not unwind through Qt's own button code, which would leak.
-        try {
-            Click();
-        } catch (const std::exception& exception) {
-            Application().HandleException(exception);
-        }
-    });
+    connect(this, &QPushButton::clicked, this, GuardedSlot(this, &TvelaCustomButton::Click));
 }
 
 void TvelaCustomButton::SetMaskedGlyph(const QPixmap& glyph) {

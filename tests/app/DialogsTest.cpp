@@ -112,6 +112,8 @@ TEST_F(Dialogs, TimeControlTakesOnlySoundNumbersAndLastsUntilTheProgramEnds) {
          {std::pair("час", "30"), {"600", ""}, {"600", "0"}, {"-600", "30"}, {"600", "-30"}, {"-600", "-30"}}) {
         TMessageBoxes boxes;
         EXPECT_EQ(enter(seconds, moves), 3) << seconds << '/' << moves;
+        // Shown once the action is over.
+        QCoreApplication::processEvents();
         EXPECT_EQ(boxes.Take().size(), 1);
     }
     EXPECT_EQ(enter("600", "30", mrCancel), 3);

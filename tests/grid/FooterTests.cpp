@@ -1,9 +1,15 @@
 #include <cmath>
 #include <random>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QScrollBar>
 
 #include "GridFixture.h"
+#include "platform/ui/data/DBEdit.h"
+#include "platform/ui/grid/InplaceEdit.h"
+#include "support/MessageBoxes.h"
+#include "support/User.h"
 
 namespace grid {
 namespace {
@@ -129,6 +135,32 @@ TEST_F(Footers, VirtualRecordsGiveAFilteredTableAnExactScrollBar) {
     games.MoveBy(20);
     EXPECT_EQ(grid.verticalScrollBar()->maximum(), 51);
     EXPECT_EQ(grid.verticalScrollBar()->value(), 21);
+}
+
+// Putting the record into editing runs the totals, and a total of a field that is not there fails; the failure must not
+// unwind through the line edit's paste, and is shown once the paste is over.
+TEST_F(Footers, ATotalOfAMissingFieldIsReportedOnceAPasteIsOver) {
+    TColumnFooter& footer = Column(0).Footer();
+    footer.SetFieldName("NOPE");
+    EXPECT_THROW(footer.SetValueType(fvtSum), Exception);
+    TDBEdit edit;
+    edit.Bind(&source, "NAME");
+    edit.show();
+    user.Open({300, 200});
+    grid.ShowEditor();
+    QGuiApplication::clipboard()->setText("7");
+    TMessageBoxes boxes;
+    for (QLineEdit* target :
+         {qobject_cast<QLineEdit*>(grid.InplaceEditor()->focusProxy()), static_cast<QLineEdit*>(&edit)}) {
+        target->setFocus();
+        target->paste();
+        EXPECT_TRUE(boxes.Take().isEmpty());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(boxes.Take(), QStringList{"Field 'NOPE' not found"});
+        games.Cancel();
+    }
+    EXPECT_EQ(grid.InplaceEditor()->Text(), "1,5");
+    EXPECT_EQ(edit.text(), "Иванов");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "database/dialogs/DialogParts.h"
 #include "database/store/DMBoardFrm.h"
 #include "grid/DataGrid.h"
+#include "platform/ui/Application.h"
 
 TBookForm::TBookForm(QWidget* owner, TdmBoard& dmBoard)
     : TForm(owner), pcBook(new QTabWidget), dbnBook(new TDBNavigator) {
@@ -29,7 +30,7 @@ TBookForm::TBookForm(QWidget* owner, TdmBoard& dmBoard)
     bottom->addWidget(CreateOkCancelButtons(), 1);
     resize(520, 440);
 
-    connect(pcBook, &QTabWidget::currentChanged, this, &TBookForm::pcBookChange);
+    connect(pcBook, &QTabWidget::currentChanged, this, GuardedSlot(this, &TBookForm::pcBookChange));
     connect(this, &TForm::OnShow, this, &TBookForm::FormShow);
     connect(this, &TForm::OnClose, this, &TBookForm::FormClose);
     Loaded();

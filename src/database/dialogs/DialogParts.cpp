@@ -13,6 +13,7 @@
 #include "grid/DataGrid.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/DataSource.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Pictures.h"
 
@@ -133,7 +134,7 @@ void EndEdit(const TForm& form, TDataSet& dataSet) {
 void MakeGridDialog(TForm& form, grid::TDataGrid& grid) {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     form.SetCancelButton(buttons->button(QDialogButtonBox::Close));
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &form, &TForm::Close);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &form, GuardedSlot(&form, &TForm::Close));
     auto* layout = new QVBoxLayout(&form);
     layout->addWidget(&grid, 1);
     layout->addWidget(buttons);

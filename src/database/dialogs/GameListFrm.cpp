@@ -69,8 +69,8 @@ TGameListForm::TGameListForm(QWidget* owner, TdmBoard& dmBoard, const QString& s
                 [this, box] { Reselect([&] { SetFilter(box->currentData().toString()); }); });
     connect(cbSort, &QComboBox::activated, this,
             [this] { Reselect([this] { dmBoard_.tblGame.SetIndexFieldNames(cbSort->currentData().toString()); }); });
-    connect(BitBtn3, &QPushButton::clicked, GameTextForm, &TForm::ShowModal);
-    connect(BitBtn4, &QPushButton::clicked, SourceListForm, &TForm::ShowModal);
+    connect(BitBtn3, &QPushButton::clicked, GameTextForm, GuardedSlot(GameTextForm, &TForm::ShowModal));
+    connect(BitBtn4, &QPushButton::clicked, SourceListForm, GuardedSlot(SourceListForm, &TForm::ShowModal));
     for (const auto signal : {&TDataSet::AfterScroll, &TDataSet::AfterPost})
         connect(&dmBoard.tblGame, signal, this, &TGameListForm::UpdateButtons);
     connect(this, &TForm::OnShow, this, [this] {
@@ -220,12 +220,10 @@ void TGameListForm::SetFilter(const QString& filter) {
 
 // The change is refused when the game that is being edited cannot be posted.
 void TGameListForm::Reselect(const std::function<void()>& change) {
-    try {
+    Guarded([&] {
         dmBoard_.tblGame.CheckBrowseMode();
         change();
-    } catch (const Exception& failure) {
-        Application().HandleException(failure);
-    }
+    });
     ShowSelection();
 }
 

@@ -41,7 +41,7 @@ TSaveDebutForm::TSaveDebutForm(QWidget* owner, TdmBoard& dmBoard)
         column->SetFont(TFont("Courier New", -13));
     CreateLayout();
 
-    connect(btnAnalise, &QPushButton::clicked, this, &TSaveDebutForm::btnAnaliseClick);
+    connect(btnAnalise, &QPushButton::clicked, this, GuardedSlot(this, &TSaveDebutForm::btnAnaliseClick));
     connect(this, &TForm::OnShow, cbDebutName, qOverload<>(&QWidget::setFocus));
     connect(this, &TForm::OnActivate, this, &TSaveDebutForm::FormActivate);
     connect(this, &TForm::OnClose, this, &TSaveDebutForm::FormClose);

@@ -9,6 +9,7 @@
 #include "database/dialogs/GameFileDialog.h"
 #include "database/dialogs/ProgressScope.h"
 #include "database/store/DMBoardFrm.h"
+#include "platform/ui/Application.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ TSaveGameForm::TSaveGameForm(QWidget* owner, TdmBoard* dmBoard, TDataSet& journa
                                                              {AddInfo->BitBtn5, Main},   {AddInfo->BitBtn7, Analise},
                                                              {Analise->BitBtn6, Main},   {Analise->BitBtn8, AddInfo}};
     for (const auto& [button, page] : pageButtons)
-        connect(button, &QPushButton::clicked, this, [this, page = page] { ShowPage(page); });
+        connect(button, &QPushButton::clicked, this, GuardedSlot([this, page = page] { ShowPage(page); }));
     connect(this, &TForm::OnShow, this, [this] { ShowPage(Main); });
     connect(this, &TForm::OnActivate, this, &TSaveGameForm::FormActivate);
     connect(this, &TForm::OnClose, this, &TSaveGameForm::FormClose);

@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/ui/Application.h"
+
 namespace grid {
 
 TEditButtonControl::TEditButtonControl(QWidget& editor) : QWidget(&editor) {
@@ -11,7 +13,7 @@ TEditButtonControl::TEditButtonControl(QWidget& editor) : QWidget(&editor) {
     setAttribute(Qt::WA_NoMousePropagation);
     // Started anew after each handler, so that one that fails or shows a dialog is not called again meanwhile.
     repeatTimer_.setSingleShot(true);
-    connect(&repeatTimer_, &QTimer::timeout, this, &TEditButtonControl::Repeat);
+    connect(&repeatTimer_, &QTimer::timeout, this, GuardedSlot(this, &TEditButtonControl::Repeat));
     show();
 }
 

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "grid/editors/LookupKeys.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Drawing.h"
 #include "platform/ui/grid/GridScrollBar.h"
 
@@ -27,7 +28,7 @@ TDBLookupListBox::TDBLookupListBox(QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     autoScroll_.setSingleShot(true);
-    connect(&autoScroll_, &QTimer::timeout, this, &TDBLookupListBox::AutoScroll);
+    connect(&autoScroll_, &QTimer::timeout, this, GuardedSlot(this, &TDBLookupListBox::AutoScroll));
     resize(DefaultWidth, 0);
     SetRowCount(DefaultRowCount);
 }

@@ -5,6 +5,7 @@
 #include "grid/DataGrid.h"
 #include "grid/input/RecordRange.h"
 #include "platform/data/DataSet.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/grid/BookmarkList.h"
 #include "platform/ui/grid/GridDataLink.h"
 
@@ -28,7 +29,7 @@ int Sign(int number) {
 }  // namespace
 
 TDragSelection::TDragSelection(TCustomDataGrid& grid, TRecordRange& range) : grid_(grid), range_(range) {
-    QObject::connect(&scroll_, &QTimer::timeout, &scroll_, [this] { Tick(); });
+    QObject::connect(&scroll_, &QTimer::timeout, &scroll_, GuardedSlot([this] { Tick(); }));
 }
 
 void TDragSelection::BeginRecords(TGridCoord cell, Qt::KeyboardModifiers modifiers) {

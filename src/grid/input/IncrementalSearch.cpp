@@ -4,13 +4,14 @@
 
 #include "grid/DataGrid.h"
 #include "platform/data/DataSet.h"
+#include "platform/ui/Application.h"
 
 namespace grid {
 
 TIncrementalSearch::TIncrementalSearch(TCustomDataGrid& grid) : grid_(grid) {
     pause_.setSingleShot(true);
     pause_.setInterval(IncSearchPause);
-    QObject::connect(&pause_, &QTimer::timeout, &pause_, [this] { Stop(); });
+    QObject::connect(&pause_, &QTimer::timeout, &pause_, GuardedSlot([this] { Stop(); }));
 }
 
 bool TIncrementalSearch::Running() const {

@@ -9,6 +9,7 @@
 #include "grid/layout/ColumnFitter.h"
 #include "grid/painting/CellText.h"
 #include "platform/data/DataSet.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/grid/GridDataLink.h"
 
 namespace grid {
@@ -74,7 +75,7 @@ int FixedColumnCount(const QList<bool>& visible, int frozen) {
 
 TGridLayout::TGridLayout(TCustomDataGrid& grid) : grid_(grid) {
     deferred_.setSingleShot(true);
-    QObject::connect(&deferred_, &QTimer::timeout, &deferred_, [this] { Changed(); });
+    QObject::connect(&deferred_, &QTimer::timeout, &deferred_, GuardedSlot([this] { Changed(); }));
 }
 
 void TGridLayout::Begin() {

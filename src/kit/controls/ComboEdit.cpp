@@ -37,7 +37,7 @@ TCustomComboEdit::TCustomComboEdit(QWidget* parent) : QLineEdit(parent) {
     resize(121, InitialHeight);
     SetButtonWidth(InitialButtonWidth);
     UpdateCaret();
-    connect(this, &QLineEdit::textChanged, this, [this] { Change(); });
+    connect(this, &QLineEdit::textChanged, this, GuardedSlot([this] { Change(); }));
 }
 
 TCustomComboEdit::~TCustomComboEdit() {

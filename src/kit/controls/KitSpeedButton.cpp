@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "kit/controls/SpeedButtonPainter.h"
+#include "platform/ui/Application.h"
 
 namespace kit {
 
@@ -20,7 +21,7 @@ constexpr QSize ActionIconSize(16, 16);
 TKitSpeedButton::TKitSpeedButton(QWidget* parent) : TKitGraphicControl(parent, taCenter) {
     resize(InitialSize);
     setSizePolicy({QSizePolicy::Fixed, QSizePolicy::Fixed, QSizePolicy::ToolButton});
-    connect(&repeatTimer_, &QTimer::timeout, this, &TKitSpeedButton::Repeat);
+    connect(&repeatTimer_, &QTimer::timeout, this, GuardedSlot(this, &TKitSpeedButton::Repeat));
 }
 
 void TKitSpeedButton::SetGlyph(const QPixmap& glyph) {

@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 
+#include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
 
 namespace kit {
@@ -20,7 +21,7 @@ TKitTrayIcon::TKitTrayIcon(QObject* owner, std::unique_ptr<TNotificationArea> ar
     : QObject(owner), area_(std::move(area)) {
     area_->OnMouse = [this](QEvent::Type action, Qt::MouseButton button) { HandleMouse(action, button); };
     timer_.setInterval(DefaultInterval);
-    connect(&timer_, &QTimer::timeout, this, &TKitTrayIcon::NextFrame);
+    connect(&timer_, &QTimer::timeout, this, GuardedSlot(this, &TKitTrayIcon::NextFrame));
     connect(&icons_, &TIconList::OnChange, this, &TKitTrayIcon::UpdateNotifyData);
     if (const auto* form = qobject_cast<TForm*>(owner); form && form->IsLoading()) {
         loading_ = true;

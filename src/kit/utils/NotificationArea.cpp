@@ -4,10 +4,12 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include "platform/ui/Application.h"
+
 namespace kit {
 
 TDesktopNotificationArea::TDesktopNotificationArea() {
-    connect(&icon_, &QSystemTrayIcon::activated, this, &TDesktopNotificationArea::Activated);
+    connect(&icon_, &QSystemTrayIcon::activated, this, GuardedSlot(this, &TDesktopNotificationArea::Activated));
 }
 
 bool TDesktopNotificationArea::Show(const QIcon& icon, const QString& tip) {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <exception>
+#include <functional>
+#include <utility>
 
 #include <QApplication>
 #include <QMessageBox>
@@ -59,3 +61,31 @@ private:
 };
 
 TApplication& Application();
+
+// Qt's own code is not built to be unwound by an exception. Work that Qt calls from inside it (the slot of a control's
+// signal, of a timer, of an action) runs through this: what it throws is shown as the event loop shows it, once the
+// present event is over. False when the work failed.
+template <class TWork>
+bool Guarded(TWork&& work) {
+    try {
+        std::forward<TWork>(work)();
+        return true;
+    } catch (const std::exception&) {
+        Application().HandleExceptionLater();
+        return false;
+    }
+}
+
+// `slot` run Guarded, for a signal of Qt's; it is given as many of the signal's arguments as it takes.
+template <class TSlot>
+auto GuardedSlot(TSlot slot) {
+    return [slot = std::move(slot)](
+               const auto&... arguments) -> decltype(std::invoke(std::declval<const TSlot&>(), arguments...), void()) {
+        Guarded([&] { std::invoke(slot, arguments...); });
+    };
+}
+
+template <class TObject, class TMethod>
+auto GuardedSlot(TObject* object, TMethod method) {
+    return GuardedSlot(std::bind_front(method, object));
+}

@@ -36,10 +36,10 @@ TForm::TForm(QMdiArea& area) : style_(fsMDIChild) {
     frame->hide();
     // The area has sized the frame for an empty form; it is to be measured again when it is shown.
     frame->setAttribute(Qt::WA_Resized, false);
-    connect(frame, &QMdiSubWindow::aboutToActivate, this, [this] {
-        if (!activationDue_)
-            Activate();
-    });
+    connect(frame, &QMdiSubWindow::aboutToActivate, this, GuardedSlot([this] {
+                if (!activationDue_)
+                    Activate();
+            }));
 }
 
 TForm::~TForm() {
@@ -128,8 +128,8 @@ QDialogButtonBox* TForm::CreateOkCancelButtons() {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     SetDefaultButton(buttons->button(QDialogButtonBox::Ok));
     SetCancelButton(buttons->button(QDialogButtonBox::Cancel));
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] { SetModalResult(mrOk); });
-    connect(buttons, &QDialogButtonBox::rejected, this, [this] { SetModalResult(mrCancel); });
+    connect(buttons, &QDialogButtonBox::accepted, this, GuardedSlot([this] { SetModalResult(mrOk); }));
+    connect(buttons, &QDialogButtonBox::rejected, this, GuardedSlot([this] { SetModalResult(mrCancel); }));
     return buttons;
 }
 

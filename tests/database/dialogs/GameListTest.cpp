@@ -125,6 +125,8 @@ TEST_F(GameListDialog, OkPostsWhatIsBeingTypedAndCancelDropsIt) {
         SetReadOnly(true);
         form.SetModalResult(mrOk);
         Choose(*form.cbDebutName, "вилочка");
+        // Shown once the choice is over.
+        QCoreApplication::processEvents();
         EXPECT_EQ(boxes.Take().size(), 2);
         EXPECT_EQ(form.cbDebutName->currentText(), "Все дебюты");
         EXPECT_TRUE(form.isVisible());

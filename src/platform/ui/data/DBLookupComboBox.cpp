@@ -51,12 +51,10 @@ void TDBLookupComboBox::Choose(int index) {
     if (index == IndexOfField())
         return;
     const QVariant key = itemData(index);
-    try {
+    Guarded([&] {
         if (link_.Edit())
             link_.DataSet()->SetFieldValues(Field()->KeyFields(), key);
-    } catch (const Exception& failure) {
-        Application().HandleException(failure);
-    }
+    });
     setCurrentIndex(IndexOfField());
 }
 

@@ -85,14 +85,13 @@ void TDBNavigator::SetVisibleButtons(const QList<TNavigateBtn>& buttons) {
 void TDBNavigator::BtnClick(TNavigateBtn button) {
     if (button == nbDelete && !ConfirmDelete())
         return;
-    try {
+    const bool done = Guarded([&] {
         if (Active())
             Commands[button].command(*DataSet());
-    } catch (const Exception& failure) {
-        // Held down, the button would go on repeating what fails.
+    });
+    // Held down, the button would go on repeating what fails.
+    if (!done)
         buttons_[button]->setDown(false);
-        Application().HandleException(failure);
-    }
 }
 
 void TDBNavigator::UpdateButtons() {

@@ -21,14 +21,14 @@ TEditLink::TEditLink(QLineEdit& edit, std::function<void()> showField) {
 }
 
 void TEditLink::TextEdited() {
-    try {
+    // The line edit is in the middle of its change and cannot be unwound.
+    bool editing = false;
+    Guarded([&] {
         const QScopedValueRollback starting(startingEdit_, true);
-        if (Edit())
-            return SetModified();
-    } catch (const Exception& failure) {
-        // The line edit is in the middle of its change and cannot be unwound.
-        Application().HandleException(failure);
-    }
+        editing = Edit();
+    });
+    if (editing)
+        return SetModified();
     Reset();
 }
 

@@ -44,7 +44,8 @@ TCustomGrid::TCustomGrid(QWidget* parent)
         FontChanged();
         Invalidate();
     });
-    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* to) { FollowFocus(to); });
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
+                          GuardedSlot([this](QWidget*, QWidget* to) { FollowFocus(to); }));
 }
 
 TCustomGrid::~TCustomGrid() {

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QScopeGuard>
 
+#include "platform/ui/Application.h"
 #include "platform/ui/grid/CustomGrid.h"
 
 namespace {
@@ -17,7 +18,7 @@ constexpr int SmallestSize = 2;
 
 TGridDrag::TGridDrag(TCustomGrid& grid) : grid_(grid) {
     autoScroll_.setInterval(AutoScrollInterval);
-    QObject::connect(&autoScroll_, &QTimer::timeout, [this] { Tick(); });
+    QObject::connect(&autoScroll_, &QTimer::timeout, GuardedSlot([this] { Tick(); }));
 }
 
 TGridDrag::TGrip TGridDrag::BorderAt(QPoint point) const {

@@ -11,6 +11,7 @@
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 
+#include "platform/ui/Application.h"
 #include "platform/ui/EditMask.h"
 #include "platform/ui/grid/CustomGrid.h"
 #include "platform/ui/grid/GridKeys.h"
@@ -22,7 +23,7 @@ TInplaceEdit::TInplaceEdit(TCustomGrid& grid) : QWidget(grid.viewport()), grid_(
     setCursor(Qt::ArrowCursor);
     line_->setFrame(false);
     Adopt(*line_);
-    connect(line_, &QLineEdit::textEdited, this, &TInplaceEdit::Edited);
+    connect(line_, &QLineEdit::textEdited, this, GuardedSlot(this, &TInplaceEdit::Edited));
 }
 
 QWidget& TInplaceEdit::Box() const {
@@ -57,7 +58,7 @@ void TInplaceEdit::SetMultiLine(bool multiLine) {
         lines_->setTabChangesFocus(true);
         lines_->document()->setDocumentMargin(0);
         lines_->viewport()->installEventFilter(this);
-        connect(lines_, &QPlainTextEdit::textChanged, this, &TInplaceEdit::Edited);
+        connect(lines_, &QPlainTextEdit::textChanged, this, GuardedSlot(this, &TInplaceEdit::Edited));
     }
     Adopt(Box());
     former.hide();
