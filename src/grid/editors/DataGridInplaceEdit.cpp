@@ -9,6 +9,7 @@
 #include "grid/columns/ColumnValues.h"
 #include "grid/editors/LookupKeys.h"
 #include "grid/input/GridInput.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/grid/GridDataLink.h"
 
 namespace grid {
@@ -297,14 +298,12 @@ void TDataGridInplaceEdit::ButtonDown(int index, bool topButton, bool& autoRepea
         if (shown) {
             // The menu does not hold up this press as a modal one would: the press goes on when the menu is closed.
             const TGridCoord cell{grid_.Col(), grid_.Row()};
-            connect(
-                menu, &QMenu::aboutToHide, this,
-                [this, index, topButton, cell] {
-                    bool autoRepeat = false;
-                    if (TGridCoord{grid_.Col(), grid_.Row()} == cell)
-                        FinishButtonDown(index, topButton, autoRepeat, false);
-                },
-                Qt::SingleShotConnection);
+            connect(menu, &QMenu::aboutToHide, this, GuardedSlot([this, index, topButton, cell] {
+                        bool autoRepeat = false;
+                        if (TGridCoord{grid_.Col(), grid_.Row()} == cell)
+                            FinishButtonDown(index, topButton, autoRepeat, false);
+                    }),
+                    Qt::SingleShotConnection);
             return;
         }
     }
