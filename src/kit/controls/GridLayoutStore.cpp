@@ -33,8 +33,8 @@ void RestoreColumns(TDBGrid& grid, const TCustomIniFile& ini, const QString& sec
     QList<int> wanted;
     for (int index = 0; index < columns.size(); ++index) {
         const QString value = IniReadString(&ini, section, KeyOf(grid, columns[index]));
-        wanted.append(StrToIntDef(ExtractWord(1, value, u" ,"), index));
-        const int width = StrToIntDef(ExtractWord(2, value, u" ,"), grid.ColumnWidth(index));
+        wanted.append(StoredIntDef(ExtractWord(1, value, u" ,"), index));
+        const int width = StoredIntDef(ExtractWord(2, value, u" ,"), grid.ColumnWidth(index));
         if (width != grid.ColumnWidth(index))
             columns[index].Width = std::min(width, MaxWidth);
     }

@@ -65,11 +65,11 @@ void RestoreFields(TDataSet& dataSet, const TCustomIniFile& iniFile, const QStri
     QList<int> wantedIndices;
     for (TField* field : fields) {
         const QStringList words = iniFile.ReadString(place, KeyOf(*field)).split(Delimiters, Qt::SkipEmptyParts);
-        wantedIndices.append(StrToIntDef(words.value(0), field->Index()));
+        wantedIndices.append(StoredIntDef(words.value(0), field->Index()));
         if (words.size() > 1)
-            field->SetDisplayWidth(std::min(StrToIntDef(words[1], field->DisplayWidth()), MaxDisplayWidth));
+            field->SetDisplayWidth(std::min(StoredIntDef(words[1], field->DisplayWidth()), MaxDisplayWidth));
         if (restoreVisible)
-            field->SetVisible(StrToIntDef(words.value(2), field->Visible()) != 0);
+            field->SetVisible(StoredIntDef(words.value(2), field->Visible()) != 0);
     }
     for (int index = 0; index < fields.size(); ++index) {
         if (const qsizetype first = wantedIndices.indexOf(index); first >= 0)

@@ -188,7 +188,7 @@ void TPropsStorage::Load(const TPublishedProp& property) {
 
 void TPropsStorage::LoadStrings(const QString& key, const TPublishedProp& property) {
     const QString section = SubsectionOf(key);
-    const int count = StrToIntDef(ReadString(section, CountKey, "0"), 0);
+    const int count = StoredIntDef(ReadString(section, CountKey, "0"), 0);
     if (count <= 0 || count > MaxCount)
         return;
     QStringList lines;
@@ -199,7 +199,7 @@ void TPropsStorage::LoadStrings(const QString& key, const TPublishedProp& proper
 
 void TPropsStorage::LoadObject(const QString& key, QObject& object) {
     if (auto* collection = qobject_cast<TCollection*>(&object)) {
-        const int count = StrToIntDef(ReadString(Section, key + '.' + CountKey, {}), collection->Count());
+        const int count = StoredIntDef(ReadString(Section, key + '.' + CountKey, {}), collection->Count());
         collection->BeginUpdate();
         const auto endUpdate = qScopeGuard([&] { collection->EndUpdate(); });
         if (count != collection->Count() && count >= 0 && count <= MaxCount) {

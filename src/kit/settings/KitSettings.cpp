@@ -57,7 +57,7 @@ bool ReadPoints(const TCustomIniFile* ini, const QString& section, const QString
         value = IniReadString(ini, section, key);
     int word = 0;
     for (int* coordinate : {&first.rx(), &first.ry(), &second.rx(), &second.ry()}) {
-        const int stored = StrToIntDef(ExtractWord(++word, value, u" ,"), *coordinate);
+        const int stored = StoredIntDef(ExtractWord(++word, value, u" ,"), *coordinate);
         *coordinate = std::clamp(stored, -MaxCoordinate, MaxCoordinate);
     }
     return !value.isEmpty();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <QColor>
+#include <QLocale>
 #include <QMetaEnum>
 
 #include "platform/core/Numbers.h"
@@ -79,34 +80,42 @@ std::optional<QString> SimpleText(const QVariant& value) {
     }
 }
 
+// Written with a point, but also read with the locale's separator, as a user may have written it by hand.
+std::optional<QVariant> FloatValue(QMetaType type, QString text) {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::RejectGroupSeparator);
+    text.replace('.', locale.decimalPoint());
+    bool isNumber = false;
+    const double number =
+        type.id() == QMetaType::Float ? locale.toFloat(text, &isNumber) : locale.toDouble(text, &isNumber);
+    return isNumber && std::isfinite(number) ? std::optional<QVariant>(number) : std::nullopt;
+}
+
 std::optional<QVariant> SimpleValue(QMetaType type, const QString& text) {
     if (type == QMetaType::fromType<TColor>())
-        return QVariant::fromValue(TColor(StrToIntDef(text, 0)));
+        return QVariant::fromValue(TColor(StoredIntDef(text, 0)));
     switch (type.id()) {
     case QMetaType::Bool:
         if (!SameText(text, TrueName) && !SameText(text, FalseName))
             return std::nullopt;
         return SameText(text, TrueName);
     case QMetaType::Float:
-    case QMetaType::Double: {
-        bool isNumber = false;
-        const double number = type.id() == QMetaType::Float ? text.toFloat(&isNumber) : text.toDouble(&isNumber);
-        return isNumber && std::isfinite(number) ? std::optional<QVariant>(number) : std::nullopt;
-    }
+    case QMetaType::Double:
+        return FloatValue(type, text);
     case QMetaType::QColor:
-        return TColor(StrToIntDef(text, 0)).ToQColor();
+        return TColor(StoredIntDef(text, 0)).ToQColor();
     case QMetaType::Short:
     case QMetaType::Int:
-        return text.toInt();
+        return StoredIntDef(text, 0);
     // To an unsigned property a negative text is no number, rather than a huge one.
     case QMetaType::UChar:
     case QMetaType::UShort:
     case QMetaType::UInt:
-        return text.toUInt();
+        return StoredInteger<uint>(text).value_or(0);
     case QMetaType::LongLong:
-        return text.toLongLong();
+        return StoredInteger<qlonglong>(text).value_or(0);
     case QMetaType::ULongLong:
-        return text.toULongLong();
+        return StoredInteger<qulonglong>(text).value_or(0);
     case QMetaType::Char:
     case QMetaType::QChar:
         return text.isEmpty() ? std::nullopt : std::optional<QVariant>(text.front());

@@ -1,4 +1,5 @@
-// The texts that stand for simple property values in the settings. They do not depend on the locale.
+// The texts that stand for simple property values in the settings. They are written alike in every locale; a float is
+// read with a point or with the separator of the locale.
 #pragma once
 
 #include <optional>

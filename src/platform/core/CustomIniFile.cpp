@@ -7,7 +7,7 @@ QString TCustomIniFile::ReadString(const QString& section, const QString& key, c
 }
 
 int TCustomIniFile::ReadInteger(const QString& section, const QString& key, int defaultValue) const {
-    return StrToIntDef(ReadString(section, key), defaultValue);
+    return StoredIntDef(ReadString(section, key), defaultValue);
 }
 
 void TCustomIniFile::WriteInteger(const QString& section, const QString& key, int value) {

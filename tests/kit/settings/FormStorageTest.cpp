@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 
 #include "kit/settings/FormStorage.h"
 #include "kit/settings/PropertyText.h"
@@ -174,7 +175,7 @@ TEST(PropertyText, FloatsTakeTheGeneralFormat) {
 
 TEST_F(FormStorage, DamagedValuesHarmOnlyTheirOwnProperty) {
     Store(
-        "actSound_Checked=tRUE\nBoard_Color=red\nBoard_Delay=-5\nBoard_Ratio=1,5\nBoard_Letter=\nBoard_Any=text\n"
+        "actSound_Checked=tRUE\nBoard_Color=red\nBoard_Delay=-5\nBoard_Ratio=1.5.0\nBoard_Letter=\nBoard_Any=text\n"
         "Board_Action=edSecond\nBoard_FontPitch=fpNone\nBoard_FontStyle=[FSBOLD, fsShiny]\n"
         "Board_FontSize=-2147483648\nBoard_Items.Count=2000000000\n"
         "[TSampleForm.Board_Lines]\nCount=2000000000\n");
@@ -195,6 +196,36 @@ TEST_F(FormStorage, DamagedValuesHarmOnlyTheirOwnProperty) {
     EXPECT_EQ(board.font.Style(), fsBold);
     EXPECT_EQ(board.items.Count(), 0);
     EXPECT_EQ(board.lines, QStringList{"old"});
+}
+
+// As a user may have written them by hand.
+TEST_F(FormStorage, ReadsHexadecimalIntegersAndFloatsWithTheLocalesSeparator) {
+    Store("Board_Color=$0000FF\nBoard_Delay=$fa\nBoard_Nodes=-$12A05F200\n");
+    {
+        TStoringForm form(fileName);
+        form.board->color = clBlack;
+        form.show();
+        EXPECT_EQ(form.board->color, clRed);
+        EXPECT_EQ(form.board->delay, 250U);
+        EXPECT_EQ(form.board->nodes, -5'000'000'000);
+    }
+
+    const auto restore = qScopeGuard([russian = QLocale()] { QLocale::setDefault(russian); });
+    const struct {
+        QLocale::Language language;
+        const char* text;
+        double ratio;
+    } cases[] = {{QLocale::Russian, "1.5", 1.5}, {QLocale::Russian, "1,5", 1.5}, {QLocale::Russian, "-2.5E-3", -0.0025},
+                 {QLocale::English, "1.5", 1.5}, {QLocale::English, "1,5", 1},   {QLocale::English, "1,500", 1},
+                 {QLocale::German, "1.000,5", 1}};
+    for (const auto& [language, text, ratio] : cases) {
+        QLocale::setDefault(language);
+        Store(QString("Board_Ratio=") + text + "\nBoard_Single=" + text + '\n');
+        TStoringForm form(fileName);
+        form.show();
+        EXPECT_EQ(form.board->ratio, ratio) << text;
+        EXPECT_EQ(form.board->single, float(ratio)) << text;
+    }
 }
 
 TEST_F(FormStorage, AnEmptyListErasesItsSectionAndIsNotReadBack) {

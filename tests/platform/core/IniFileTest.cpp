@@ -37,7 +37,8 @@ TEST_F(IniFile, WritesCodePage1251AndChangesOnlyWhatItIsToldTo) {
 TEST_F(IniFile, ReadsValuesOrTheDefault) {
     ReplaceFile(name,
                 "lost=1\r\n [ \xD5\xEE\xE4 ] \r\n a = b=c \r\nA=second\r\nempty=\r\n;off=1\r\nq='x'\r\nhalf=\"x\r\n"
-                "n=12\r\nbad=12x\r\nhuge=99999999999\r\n");
+                "n=12\r\nbad=12x\r\nhuge=99999999999\r\nred=$0000Ff\r\nall=$FFFFFFFF\r\nless=-$10\r\n"
+                "wide=$100000000\r\nnone=$\r\n");
     const TIniFile ini(name);
     const std::pair<const char*, const char*> cases[] = {{"A", "b=c"}, {"empty", ""},   {";off", "?"},
                                                          {"q", "x"},   {"half", "\"x"}, {"lost", "?"}};
@@ -47,6 +48,10 @@ TEST_F(IniFile, ReadsValuesOrTheDefault) {
     EXPECT_EQ(ini.ReadInteger("Ход", "n", 7), 12);
     EXPECT_EQ(ini.ReadInteger("Ход", "bad", 7), 7);
     EXPECT_EQ(ini.ReadInteger("Ход", "huge", 7), 7);
+    const std::pair<const char*, int> hexadecimal[] = {
+        {"red", 255}, {"all", -1}, {"less", -16}, {"wide", 7}, {"none", 7}};
+    for (const auto& [key, value] : hexadecimal)
+        EXPECT_EQ(ini.ReadInteger("Ход", key, 7), value) << key;
 }
 
 TEST_F(IniFile, TwoWritersKeepEachOthersChanges) {
