@@ -3,14 +3,16 @@
 #include <exception>
 
 #include "platform/ui/Application.h"
+#include "platform/ui/PublishedProp.h"
 
 TAction::TAction(const QString& caption, QObject* owner) : QAction(caption, owner) {
     connect(this, &QAction::triggered, this, &TAction::Execute);
 }
 
 void TAction::SetHint(const QString& hint) {
-    setToolTip(hint.section('|', 0, 0));
-    setStatusTip(hint.section('|', -1));
+    hint_ = hint;
+    setToolTip(GetShortHint(hint));
+    setStatusTip(GetLongHint(hint));
 }
 
 void TAction::Execute() {

@@ -8,6 +8,7 @@
 class TAction : public QAction {
     Q_OBJECT
     Q_PROPERTY(bool AutoCheck READ AutoCheck WRITE SetAutoCheck)
+    Q_PROPERTY(QString Hint READ Hint WRITE SetHint)
 
 public:
     TAction(const QString& caption, QObject* owner);
@@ -16,7 +17,8 @@ public:
     bool AutoCheck() const { return autoCheck_; }
     void SetAutoCheck(bool autoCheck) { autoCheck_ = autoCheck; }
 
-    // The tool tip, then "|" and the text for the status bar.
+    // The tool tip, then "|" and the text for the status bar. Empty until set, whatever the tool tip shows.
+    QString Hint() const { return hint_; }
     void SetHint(const QString& hint);
 
     std::function<void()> OnExecute;
@@ -28,4 +30,5 @@ private:
     void Execute();
 
     bool autoCheck_ = true;
+    QString hint_;
 };

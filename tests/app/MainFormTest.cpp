@@ -15,6 +15,7 @@
 #include "app/pvxVerInfo.h"
 #include "platform/core/Files.h"
 #include "platform/ui/ImageList.h"
+#include "platform/ui/PublishedProp.h"
 #include "support/MessageBoxes.h"
 #include "support/User.h"
 
@@ -71,6 +72,21 @@ TEST_F(MainForm, HintsReachTheStatusBarAndKeysWorkFromTheMovesWindow) {
     for (const Qt::Key key : {Qt::Key_Delete, Qt::Key_Delete, Qt::Key_Insert})
         user::Key(key);
     EXPECT_THAT(Journal(), ElementsAre("1. c3-d4 (f6-e5)"));
+}
+
+// What a settings or language file does to an action's hint when it holds the hint that the action has.
+TEST_F(MainForm, AnActionsHintIsItsOwnAndWritingItBackChangesNothingShown) {
+    Start();
+    for (TAction* action : form->Actions.All()) {
+        const std::pair tips(action->toolTip(), action->statusTip());
+        const TPublishedProp hint = FindPublishedProp(*action, "Hint");
+        const QString text = hint.Read(*action).toString();
+        EXPECT_EQ(text.isEmpty(), tips.second.isEmpty()) << action->objectName().toStdString();
+        EXPECT_TRUE(hint.Write(*action, text));
+        EXPECT_EQ(std::pair(action->toolTip(), action->statusTip()), tips) << action->objectName().toStdString();
+    }
+    EXPECT_EQ(FindPublishedProp(form->Actions[actExit], "Hint").Read(form->Actions[actExit]),
+              "Выход|Выход из программы");
 }
 
 TEST_F(MainForm, AHelpPageThatTheDesktopCannotShowIsReported) {

@@ -106,7 +106,8 @@ TEST(Texts, AreReplacedAndSplit) {
 }
 
 TEST(PublishedProps, StandForWhatQtsOwnControlsKeepElsewhere) {
-    QAction action;
+    QAction action("Ход");
+    EXPECT_EQ(FindPublishedProp(action, "Hint").Read(action), "") << "the tip shows the text, which is no hint";
     QLabel label;
     QListWidget list;
     QTextEdit edit;
@@ -114,7 +115,7 @@ TEST(PublishedProps, StandForWhatQtsOwnControlsKeepElsewhere) {
         QObject* object;
         const char* name;
         QVariant value;
-    } cases[] = {{&action, "HINT", "Short|Long"},
+    } cases[] = {{&action, "HINT", "Short|Long|More"},
                  {&label, "Hint", "Both"},
                  {&label, "Caption", "Text"},
                  {&list, "Items", QStringList{"a", "b"}},
@@ -125,7 +126,7 @@ TEST(PublishedProps, StandForWhatQtsOwnControlsKeepElsewhere) {
         EXPECT_TRUE(property.Write(*object, value)) << name;
         EXPECT_EQ(property.Read(*object), value) << name;
     }
-    EXPECT_EQ(std::pair(action.toolTip(), action.statusTip()), std::pair(QString("Short"), QString("Long")));
+    EXPECT_EQ(std::pair(action.toolTip(), action.statusTip()), std::pair(QString("Short"), QString("Long|More")));
     EXPECT_FALSE(SetStrPropByName(list, "Items", "a"));
     EXPECT_FALSE(SetObjectPropByName(label, "Hint", QStringList{"a"}));
     for (const auto& [object, name] : {std::pair<QObject*, const char*>{&label, "Items"}, {&action, "Lines"}})

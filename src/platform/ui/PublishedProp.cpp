@@ -31,20 +31,37 @@ TControl& StandInOf(QObject& object) {
     return static_cast<TControl&>(object);
 }
 
-// Actions and widgets keep the short part as their tip and the long part for the status bar.
-template <class TControl>
+// A control keeps the short part as its tip and the long part as its status text.
 QVariant HintOf(const QObject& object) {
-    const TControl& control = StandInOf<TControl>(object);
+    const QWidget& control = StandInOf<QWidget>(object);
     const QString tip = control.toolTip();
     const QString status = control.statusTip();
     return status.isEmpty() || status == tip ? tip : tip + '|' + status;
 }
 
-template <class TControl>
+void SetTips(auto& control, const QString& hint) {
+    control.setToolTip(GetShortHint(hint));
+    control.setStatusTip(GetLongHint(hint));
+}
+
 void SetHintOf(QObject& object, const QVariant& value) {
+    SetTips(StandInOf<QWidget>(object), value.toString());
+}
+
+// An action's tip falls back to its text, which is no hint: the hint is kept with the action.
+constexpr char ActionHint[] = "Hint";
+
+QVariant ActionHintOf(const QObject& object) {
+    return object.property(ActionHint).toString();
+}
+
+// The tips that the program gave an action stay until it is given a hint of its own.
+void SetActionHintOf(QObject& object, const QVariant& value) {
     const QString hint = value.toString();
-    StandInOf<TControl>(object).setToolTip(hint.section('|', 0, 0));
-    StandInOf<TControl>(object).setStatusTip(hint.section('|', -1));
+    if (hint == ActionHintOf(object).toString())
+        return;
+    object.setProperty(ActionHint, hint);
+    SetTips(StandInOf<QAction>(object), hint);
 }
 
 template <class TList>
@@ -93,8 +110,8 @@ const QMetaType StandInText = QMetaType::fromType<QString>();
 const QMetaType StandInList = QMetaType::fromType<QStringList>();
 
 const TPublishedProp::TStandIn StandIns[] = {
-    {QAction::staticMetaObject, "Hint", StandInText, HintOf<QAction>, SetHintOf<QAction>},
-    {QWidget::staticMetaObject, "Hint", StandInText, HintOf<QWidget>, SetHintOf<QWidget>},
+    {QAction::staticMetaObject, "Hint", StandInText, ActionHintOf, SetActionHintOf},
+    {QWidget::staticMetaObject, "Hint", StandInText, HintOf, SetHintOf},
     {QComboBox::staticMetaObject, "Items", StandInList, ItemsOf<QComboBox>, SetItemsOf<QComboBox>},
     {QListWidget::staticMetaObject, "Items", StandInList, ItemsOf<QListWidget>, SetItemsOf<QListWidget>},
     {QPlainTextEdit::staticMetaObject, "Lines", StandInList, LinesOf<QPlainTextEdit>, SetLinesOf<QPlainTextEdit>},
@@ -104,6 +121,15 @@ const TPublishedProp::TStandIn StandIns[] = {
 constexpr const char* CaptionName = "Caption";
 
 }  // namespace
+
+QString GetShortHint(const QString& hint) {
+    return hint.section('|', 0, 0);
+}
+
+QString GetLongHint(const QString& hint) {
+    const qsizetype bar = hint.indexOf('|');
+    return bar < 0 ? hint : hint.sliced(bar + 1);
+}
 
 QString TPublishedProp::Name() const {
     return standIn_ ? standIn_->name : name_ ? name_ : property_.name();

@@ -4,8 +4,13 @@
 #include <QMetaProperty>
 #include <QString>
 
+// A hint is a short part, the tip, and a long part, the status bar's text, split at the first "|": "a|b|c" has "a" and
+// "b|c". Without a "|", both are the whole hint.
+QString GetShortHint(const QString& hint);
+QString GetLongHint(const QString& hint);
+
 // A property that a file or a caller names: one that the object's class declares, or one that stands for what Qt's own
-// actions and controls keep elsewhere. A hint is its short part and its long part, split by "|".
+// actions and controls keep elsewhere.
 class TPublishedProp {
 public:
     struct TStandIn;
@@ -34,5 +39,6 @@ private:
 };
 
 // Without regard to case; not valid when there is no such property. "Caption" also finds the text or title of Qt's own
-// controls, "Hint" their tips, "Items" the items of a list or combo box and "Lines" the lines of a text edit.
+// controls, "Hint" their tips (an action's hint is its own, empty until set), "Items" the items of a list or combo box
+// and "Lines" the lines of a text edit.
 TPublishedProp FindPublishedProp(const QObject& object, const QString& name);

@@ -114,31 +114,37 @@ TEST_F(FormStorage, WritesEveryKindOfPropertyAndReadsItBack) {
 struct TControlsForm : TSampleForm {
     explicit TControlsForm(const QString& fileName) : TSampleForm(fileName) {
         storage->SetOptions({});
-        storage->SetStoredProps(
-            {"cbLevel.Items", "actSound.Hint", "edSecond.Hint", "mmNotes.Lines", "lbTitle.Caption", "lbTitle.Lines"});
+        storage->SetStoredProps({"cbLevel.Items", "actSound.Hint", "actMute.Hint", "edSecond.Hint", "mmNotes.Lines",
+                                 "lbTitle.Caption", "lbTitle.Lines"});
+        mute->setText("Тихо");
     }
 
     QComboBox* combo = Add<QComboBox>("cbLevel");
     QAction* action = Add<QAction>("actSound");
+    QAction* mute = Add<QAction>("actMute");
     QLineEdit* edit = Add<QLineEdit>("edSecond");
     QPlainTextEdit* memo = Add<QPlainTextEdit>("mmNotes");
     QLabel* label = Add<QLabel>("lbTitle");
 };
+
+std::pair<QString, QString> TipsOf(const auto& control) {
+    return {control.toolTip(), control.statusTip()};
+}
 
 TEST_F(FormStorage, KeepsTheHintsItemsAndLinesOfQtsOwnControls) {
     {
         TControlsForm form(fileName);
         form.show();
         form.combo->addItems({"Новичок", "Мастер"});
-        form.action->setToolTip("Звук");
-        form.action->setStatusTip("Играть звук ходов");
+        FindPublishedProp(*form.action, "Hint").Write(*form.action, QString("Звук|Играть звук ходов"));
         form.edit->setToolTip("Секунды");
+        form.edit->setStatusTip("Время на ход|в секундах");
         form.memo->setPlainText("a\n\nb");
         form.label->setText("Партия");
     }
     EXPECT_EQ(FileText(),
-              "[TSampleForm]\nFormVersion=0\nactSound_Hint=Звук|Играть звук ходов\nedSecond_Hint=Секунды\n"
-              "lbTitle_Caption=Партия\n"
+              "[TSampleForm]\nFormVersion=0\nactSound_Hint=Звук|Играть звук ходов\nactMute_Hint=\n"
+              "edSecond_Hint=Секунды|Время на ход|в секундах\nlbTitle_Caption=Партия\n"
               "[TSampleForm.cbLevel_Items]\nCount=2\nItem0=Новичок\nItem1=Мастер\n"
               "[TSampleForm.mmNotes_Lines]\nCount=3\nItem0=a\nItem1=\nItem2=b\n");
 
@@ -148,12 +154,24 @@ TEST_F(FormStorage, KeepsTheHintsItemsAndLinesOfQtsOwnControls) {
     form.show();
     EXPECT_EQ(form.combo->count(), 2);
     EXPECT_EQ(form.combo->itemText(1), "Мастер");
-    EXPECT_EQ(std::pair(form.action->toolTip(), form.action->statusTip()),
-              std::pair(QString("Звук"), QString("Играть звук ходов")));
-    EXPECT_EQ(std::pair(form.edit->toolTip(), form.edit->statusTip()),
-              std::pair(QString("Секунды"), QString("Секунды")));
+    EXPECT_EQ(TipsOf(*form.action), std::pair(QString("Звук"), QString("Играть звук ходов")));
+    EXPECT_EQ(TipsOf(*form.mute), std::pair(QString("Тихо"), QString()));
+    EXPECT_EQ(TipsOf(*form.edit), std::pair(QString("Секунды"), QString("Время на ход|в секундах")));
     EXPECT_EQ(form.memo->toPlainText(), "a\n\nb");
     EXPECT_EQ(form.label->text(), "Партия");
+}
+
+// Its tip shows the action's text, but that is no hint: a missing key gives it none.
+TEST_F(FormStorage, AnActionWithoutAHintGetsNoneFromTheSettings) {
+    Store("actSound_Hint=Звук\n");
+    TControlsForm form(fileName);
+    form.action->setText("Звук");
+    form.mute->setToolTip("Без звука");
+    form.show();
+    EXPECT_EQ(TipsOf(*form.action), std::pair(QString("Звук"), QString("Звук")));
+    EXPECT_EQ(TipsOf(*form.mute), std::pair(QString("Без звука"), QString()));
+    form.Close();
+    EXPECT_EQ(Stored("actMute_Hint"), "");
 }
 
 TEST(PropertyText, FloatsTakeTheGeneralFormat) {
