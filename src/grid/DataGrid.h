@@ -29,6 +29,7 @@ struct TGridInput;
 
 class TCustomDataGrid : public TRecordGrid {
     Q_OBJECT
+    Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)
 
 public:
     explicit TCustomDataGrid(QWidget* parent = nullptr);

@@ -33,6 +33,7 @@ class TvelaCustomButton : public QPushButton {
     Q_PROPERTY(TFont* Font READ Font)
     Q_PROPERTY(int ImageIndex READ ImageIndex WRITE SetImageIndex)
     Q_PROPERTY(TImageList* Images READ Images WRITE SetImages)
+    Q_PROPERTY(int ModalResult READ ModalResult WRITE SetModalResult)
     Q_PROPERTY(TvelaSound* Sound READ Sound WRITE SetSound)
 
 public:
@@ -61,7 +62,8 @@ public:
     bool Cancel() const { return cancel_; }
     void SetCancel(bool cancel);
     TModalResult ModalResult() const { return modalResult_; }
-    void SetModalResult(TModalResult result) { modalResult_ = result; }
+    // Also a result without a name, such as a settings file may give.
+    void SetModalResult(int result) { modalResult_ = TModalResult(result); }
     // The button takes the action's text, hint, enabled state and "ImageIndex" property; a click triggers it.
     QAction* Action() const { return action_; }
     void SetAction(QAction* action);

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -12,7 +13,9 @@
 #include "vela/IntegerList.h"
 #include "vela/VeDrawing.h"
 #include "vela/VeGraph.h"
+#include "vela/VeHelp.h"
 #include "vela/VeUtils.h"
+#include "vela/VelaBtns.h"
 
 namespace {
 
@@ -131,6 +134,41 @@ TEST(PublishedProps, StandForWhatQtsOwnControlsKeepElsewhere) {
     EXPECT_FALSE(SetObjectPropByName(label, "Hint", QStringList{"a"}));
     for (const auto& [object, name] : {std::pair<QObject*, const char*>{&label, "Items"}, {&action, "Lines"}})
         EXPECT_FALSE(FindPublishedProp(*object, name).IsValid()) << name;
+}
+
+TEST(PublishedProps, ReachWhatEveryComponentControlFormAndButtonHas) {
+    TForm form;
+    QLineEdit first(&form), second(&form);
+    TvelaBitBtn button(&form);
+    const struct {
+        QObject* object;
+        const char* name;
+        QVariant value;
+    } cases[] = {{&first, "left", 5},        {&first, "TOP", 6},          {&first, "Width", 70},
+                 {&first, "Height", 21},     {&first, "Tag", 7},          {&first, "TabOrder", 2},
+                 {&first, "TabStop", false}, {&first, "HelpContext", 12}, {&button, "ModalResult", int(mrNo)},
+                 {&form, "ShowHint", true},  {&form, "Tag", -1}};
+    for (const auto& [object, name, value] : cases) {
+        const TPublishedProp property = FindPublishedProp(*object, name);
+        ASSERT_TRUE(property.IsValid()) << name;
+        EXPECT_TRUE(property.Write(*object, value)) << name;
+        EXPECT_EQ(property.Read(*object), value) << name;
+    }
+    EXPECT_EQ(first.geometry(), QRect(5, 6, 70, 21));
+    EXPECT_EQ(second.nextInFocusChain(), &button);
+    EXPECT_EQ(button.nextInFocusChain(), &first);
+    EXPECT_EQ(first.focusPolicy(), Qt::ClickFocus);
+    EXPECT_TRUE(ShowHelp(first));
+    EXPECT_EQ(button.ModalResult(), mrNo);
+    EXPECT_TRUE(form.ShowHint());
+
+    const TPublishedProp tabOrder = FindPublishedProp(first, "TabOrder");
+    tabOrder.Write(first, -4);
+    EXPECT_EQ(tabOrder.Read(first), 0);
+    tabOrder.Write(first, 9);
+    EXPECT_EQ(tabOrder.Read(first), 2);
+    EXPECT_EQ(FindPublishedProp(form, "TabOrder").Read(form), -1) << "a window is in no parent's order";
+    EXPECT_FALSE(SetStrPropByName(first, "Width", "80")) << "a number is not set as a text";
 }
 
 TEST(SmallRoutines, RoundHalvesAwayFromZero) {

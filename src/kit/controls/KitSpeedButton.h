@@ -21,6 +21,7 @@ using TKitDropDownMenuPos = TDropDownMenuPos;
 class TKitSpeedButton : public TKitGraphicControl {
     Q_OBJECT
     Q_PROPERTY(bool Down READ Down WRITE SetDown)
+    Q_PROPERTY(int ModalResult READ ModalResult WRITE SetModalResult)
 
 public:
     explicit TKitSpeedButton(QWidget* parent = nullptr);
@@ -73,7 +74,8 @@ public:
     QAction* Action() const { return action_; }
     void SetAction(QAction* action);
     TModalResult ModalResult() const { return modalResult_; }
-    void SetModalResult(TModalResult result) { modalResult_ = result; }
+    // Also a result without a name, such as a settings file may give.
+    void SetModalResult(int result) { modalResult_ = TModalResult(result); }
 
     virtual void Click();
     // Never Inactive.

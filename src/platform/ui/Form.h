@@ -13,7 +13,20 @@ class QDialogButtonBox;
 class QEventLoop;
 class QMdiArea;
 
-enum TModalResult { mrNone, mrOk, mrCancel, mrAbort, mrRetry, mrIgnore, mrYes, mrNo, mrAll, mrNoToAll, mrYesToAll };
+// The results that have names; a button may give any other number as well.
+enum TModalResult : int {
+    mrNone,
+    mrOk,
+    mrCancel,
+    mrAbort,
+    mrRetry,
+    mrIgnore,
+    mrYes,
+    mrNo,
+    mrAll,
+    mrNoToAll,
+    mrYesToAll
+};
 enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm };
 // Controls know the first two only.
 enum TBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
@@ -23,6 +36,7 @@ class TForm : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ windowTitle WRITE setWindowTitle)
     Q_PROPERTY(QString ClassName READ ClassName)
+    Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)
 
 public:
     // A dialog of the owner; without one, a window of its own.

@@ -106,8 +106,97 @@ void SetLinesOf(QObject& object, const QVariant& value) {
     StandInOf<TEdit>(object).setPlainText(value.toStringList().join('\n'));
 }
 
+// A component's number for its owner's use; nothing in the program reads it.
+constexpr char Tag[] = "Tag";
+
+QVariant TagOf(const QObject& object) {
+    return object.property(Tag).toInt();
+}
+
+void SetTagOf(QObject& object, const QVariant& value) {
+    object.setProperty(Tag, value.toInt() == 0 ? QVariant() : value);
+}
+
+// Kept where the help looks for it; 0 is no topic.
+constexpr char HelpContext[] = "HelpContext";
+
+QVariant HelpContextOf(const QObject& object) {
+    return object.property(HelpContext).toInt();
+}
+
+void SetHelpContextOf(QObject& object, const QVariant& value) {
+    object.setProperty(HelpContext, value.toInt() == 0 ? QVariant() : value);
+}
+
+// The geometry is in the program's own units, whatever the screen's scale factor. A window is moved by its frame.
+template <int Edge>
+QVariant EdgeOf(const QObject& object) {
+    const QWidget& control = StandInOf<QWidget>(object);
+    const int edges[] = {control.x(), control.y(), control.width(), control.height()};
+    return edges[Edge];
+}
+
+template <int Edge>
+void SetEdgeOf(QObject& object, const QVariant& value) {
+    QWidget& control = StandInOf<QWidget>(object);
+    int edges[] = {control.x(), control.y(), control.width(), control.height()};
+    edges[Edge] = value.toInt();
+    Edge < 2 ? control.move(edges[0], edges[1]) : control.resize(edges[2], edges[3]);
+}
+
+// The parent's controls that take the focus, in the order in which Tab reaches them from the parent. Others, and
+// windows, have no place among them.
+QWidgetList TabSiblings(const QWidget& control) {
+    QWidgetList siblings;
+    QWidget* parent = control.isWindow() ? nullptr : control.parentWidget();
+    for (QWidget* next = parent ? parent->nextInFocusChain() : parent; next != parent;
+         next = next->nextInFocusChain()) {
+        if (next->parentWidget() == parent && !next->isWindow() && next->focusPolicy() != Qt::NoFocus)
+            siblings << next;
+    }
+    return siblings;
+}
+
+QVariant TabOrderOf(const QObject& object) {
+    const QWidget& control = StandInOf<QWidget>(object);
+    return int(TabSiblings(control).indexOf(&control));
+}
+
+// A place beyond either end is taken as that end.
+void SetTabOrderOf(QObject& object, const QVariant& value) {
+    QWidget& control = StandInOf<QWidget>(object);
+    QWidgetList order = TabSiblings(control);
+    if (!order.removeOne(&control))
+        return;
+    order.insert(std::clamp(qsizetype(value.toInt()), qsizetype(0), order.size()), &control);
+    // Qt orders only what takes the focus, and the order is a ring: the parent marks where it begins.
+    QWidget& parent = *control.parentWidget();
+    const Qt::FocusPolicy policy = parent.focusPolicy();
+    parent.setFocusPolicy(Qt::TabFocus);
+    order.prepend(&parent);
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    parent.setFocusPolicy(policy);
+}
+
+QVariant TabStopOf(const QObject& object) {
+    return (StandInOf<QWidget>(object).focusPolicy() & Qt::TabFocus) != 0;
+}
+
+// A control that Tab passes by can still take the focus by a click, if it could before.
+void SetTabStopOf(QObject& object, const QVariant& value) {
+    QWidget& control = StandInOf<QWidget>(object);
+    const bool clicks = (control.focusPolicy() & Qt::ClickFocus) != 0;
+    if (value.toBool())
+        control.setFocusPolicy(clicks ? Qt::FocusPolicy(control.focusPolicy() | Qt::StrongFocus) : Qt::TabFocus);
+    else
+        control.setFocusPolicy(clicks ? Qt::ClickFocus : Qt::NoFocus);
+}
+
 const QMetaType StandInText = QMetaType::fromType<QString>();
 const QMetaType StandInList = QMetaType::fromType<QStringList>();
+const QMetaType StandInInteger = QMetaType::fromType<int>();
+const QMetaType StandInBoolean = QMetaType::fromType<bool>();
 
 const TPublishedProp::TStandIn StandIns[] = {
     {QAction::staticMetaObject, "Hint", StandInText, ActionHintOf, SetActionHintOf},
@@ -116,6 +205,14 @@ const TPublishedProp::TStandIn StandIns[] = {
     {QListWidget::staticMetaObject, "Items", StandInList, ItemsOf<QListWidget>, SetItemsOf<QListWidget>},
     {QPlainTextEdit::staticMetaObject, "Lines", StandInList, LinesOf<QPlainTextEdit>, SetLinesOf<QPlainTextEdit>},
     {QTextEdit::staticMetaObject, "Lines", StandInList, LinesOf<QTextEdit>, SetLinesOf<QTextEdit>},
+    {QObject::staticMetaObject, Tag, StandInInteger, TagOf, SetTagOf},
+    {QWidget::staticMetaObject, "Left", StandInInteger, EdgeOf<0>, SetEdgeOf<0>},
+    {QWidget::staticMetaObject, "Top", StandInInteger, EdgeOf<1>, SetEdgeOf<1>},
+    {QWidget::staticMetaObject, "Width", StandInInteger, EdgeOf<2>, SetEdgeOf<2>},
+    {QWidget::staticMetaObject, "Height", StandInInteger, EdgeOf<3>, SetEdgeOf<3>},
+    {QWidget::staticMetaObject, "TabOrder", StandInInteger, TabOrderOf, SetTabOrderOf},
+    {QWidget::staticMetaObject, "TabStop", StandInBoolean, TabStopOf, SetTabStopOf},
+    {QWidget::staticMetaObject, HelpContext, StandInInteger, HelpContextOf, SetHelpContextOf},
 };
 
 constexpr const char* CaptionName = "Caption";
@@ -155,13 +252,16 @@ bool TPublishedProp::Write(QObject& object, const QVariant& value) const {
 }
 
 TPublishedProp FindPublishedProp(const QObject& object, const QString& name) {
-    if (const QMetaProperty property = FindProperty(object, name); property.isValid())
-        return TPublishedProp(property);
+    const QMetaProperty declared = FindProperty(object, name);
     for (const auto& standIn : StandIns) {
-        if (object.metaObject()->inherits(&standIn.type) &&
+        // What Qt's class declares by that name, such as a widget's read-only "width", gives way.
+        const bool byQt = declared.propertyIndex() < standIn.type.propertyCount();
+        if (byQt && object.metaObject()->inherits(&standIn.type) &&
             name.compare(QLatin1String(standIn.name), Qt::CaseInsensitive) == 0)
             return TPublishedProp(standIn);
     }
+    if (declared.isValid())
+        return TPublishedProp(declared);
     if (name.compare(QLatin1String(CaptionName), Qt::CaseInsensitive) != 0)
         return {};
     const QMetaProperty text = FindProperty(object, u"text");

@@ -10,7 +10,7 @@ QString GetShortHint(const QString& hint);
 QString GetLongHint(const QString& hint);
 
 // A property that a file or a caller names: one that the object's class declares, or one that stands for what Qt's own
-// actions and controls keep elsewhere.
+// actions and controls keep elsewhere or lack.
 class TPublishedProp {
 public:
     struct TStandIn;
@@ -40,5 +40,7 @@ private:
 
 // Without regard to case; not valid when there is no such property. "Caption" also finds the text or title of Qt's own
 // controls, "Hint" their tips (an action's hint is its own, empty until set), "Items" the items of a list or combo box
-// and "Lines" the lines of a text edit.
+// and "Lines" the lines of a text edit. Every component has a "Tag"; every control its "Left", "Top", "Width" and
+// "Height" in the parent, its "TabOrder" among the parent's controls, "TabStop" and "HelpContext". These stand in
+// for what Qt's classes declare by the same name, but not for what our own classes declare.
 TPublishedProp FindPublishedProp(const QObject& object, const QString& name);

@@ -4,6 +4,7 @@
 
 #include "grid/editors/DataGridInplaceEdit.h"
 #include "grid/input/InputFixture.h"
+#include "platform/ui/PublishedProp.h"
 #include "platform/ui/grid/GridDataLink.h"
 #include "support/MessageBoxes.h"
 #include "support/User.h"
@@ -306,7 +307,7 @@ TEST_F(Mouse, RightToLeftMirrorsKeysSizingMovingSelectingAndButtons) {
 }
 
 TEST_F(Mouse, HintsShowWhatIsCutOffAndATitlesOwnText) {
-    grid.SetShowHint(true);
+    ASSERT_TRUE(FindPublishedProp(grid, "ShowHint").Write(grid, true)) << "as a settings file may set it";
     Column(0).SetToolTips(true);
     Column(0).SetWidth(30);
     Column(1).Title().SetHint("Год партии");

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "kit/controls/KitSpeedButton.h"
+#include "platform/ui/PublishedProp.h"
 #include "support/User.h"
 
 using namespace kit;
@@ -158,7 +159,7 @@ TEST_F(KitSpeedButton, ItsMenuOpensInPlaceOfAClickAndASecondPressOnlyClosesIt) {
 
 TEST_F(KitSpeedButton, GivesItsResultBeforeTheClickAndClosesTheDialogAfterIt) {
     form.hide();
-    button.SetModalResult(mrYes);
+    ASSERT_TRUE(FindPublishedProp(button, "ModalResult").Write(button, int(mrYes)));
     QObject::connect(&button, &TKitSpeedButton::OnClick, [this] {
         EXPECT_TRUE(form.isVisible());
         EXPECT_EQ(form.ModalResult(), mrYes);
