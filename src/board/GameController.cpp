@@ -88,6 +88,7 @@ void TGameController::EditPosition(std::function<void(TPosition&)> edit) {
             setup_ = position;
         } else if (position != Position()) {
             ReplaceGame(TGame(position));
+            resumable_ = true;  // A click plays on from the edited position.
         }
     });
 }
@@ -155,6 +156,9 @@ void TGameController::MovePrev() {
         if (!record) {
             return;
         }
+        if (boardMode_ == Stopped) {
+            resumable_ = true;  // The game plays on from where it is taken back to.
+        }
         const TBoardCells before = Position().Cells;
         Interrupt();
         UndoLast();
@@ -208,7 +212,7 @@ void TGameController::Release(int cell) {
             }
             return;
         }
-        if (!resumable_ && IsPlaying(boardMode_)) {
+        if (!inGameLoop_ && !resumable_ && IsPlaying(boardMode_)) {
             // The click that starts the first game may be the one that makes its first move.
             const TMoveSelection selection = selection_;
             StartGame();
@@ -341,19 +345,22 @@ void TGameController::StartComputerMove() {
     }
 }
 
+// A game that the board starts by itself is continued by the next start once it has ended; one that the owner plays
+// is not, so after its end the computer's turn or a click begins a new game.
 void TGameController::StartGame() {
     computer_.ResetStatistics();
     ContinueGame(!resumable_);
+    resumable_ = true;
 }
 
 void TGameController::ContinueGame(bool newGame) {
+    resumable_ = false;
     computer_.TimeControl().EmptyBank();
     if (newGame) {
         setup_.reset();
         ReplaceGame(TGame());
     }
     ChangeBoardMode(ModeForTurn(gameMode_, Position().Side));
-    resumable_ = true;
     host_.StartClock();
     if (game_.HasLegalMoves()) {
         clocks_ = {};
@@ -417,7 +424,6 @@ void TGameController::ReplaceGame(TGame game) {
     game_ = std::move(game);
     currentMove_ = {};
     fromBook_ = false;
-    resumable_ = true;
     Notify([this] { host_.DoHistoryCut(0); });
     if (game_.MadeCount() > 0) {
         Notify([this] { host_.SaveMove(game_.History().front(), 1, false, false); });

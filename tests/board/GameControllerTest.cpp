@@ -1,4 +1,6 @@
+#include <functional>
 #include <stdexcept>
+#include <string>
 
 #include <gmock/gmock.h>
 #include <pthread.h>
@@ -108,6 +110,78 @@ TEST_F(GameLoop, TheLastMoveEndsTheGameWithTheLosersModeAndNoBoardChange) {
     AwaitAnswer();
     EXPECT_THAT(TakeLog(), ElementsAre("search", "save 1w c3:e5", "over in mode 0"));
     EXPECT_EQ(board->BoardMode(), Stopped);
+}
+
+// A game that the board began by itself, as after a take-back, plays on; one that was begun for it does not.
+TEST_F(GameLoop, AfterTheEndOfAGameBegunForItTheComputersTurnOrAClickBeginsANewOne) {
+    const struct {
+        const char* begun;
+        std::function<void()> play;
+        bool anew;
+    } cases[] = {
+        {"from a set-up",
+         [this] {
+             Start(HumanWhite, WhiteWinsAtOnce);
+             Drag("c3", "e5");
+         },
+         true},
+        {"by loading",
+         [this] {
+             board->Load(ResolveGame("1. c3:e5", WhiteWinsAtOnce));
+             board->SetGameMode(HumanWhite);
+             board->MoveNext();
+         },
+         true},
+        {"from a set-up without a move",
+         [this] {
+             Start(HumanWhite, PositionOf({{"c3", WhiteMan}}, TSide::Black));
+         },
+         true},
+        {"again after a take-back",
+         [this] {
+             Start(HumanWhite, WhiteWinsAtOnce);
+             Drag("c3", "e5");
+             board->MovePrev();
+             Idle();
+             Drag("c3", "e5");
+         },
+         false},
+    };
+    for (const auto& [begun, play, anew] : cases) {
+        for (const bool computerBegins : {true, false}) {
+            SCOPED_TRACE(std::string(begun) + (computerBegins ? ", the computer's turn" : ", a click"));
+            Create();
+            play();
+            Idle();
+            const TPosition end = board->Position();
+            log.clear();
+            if (computerBegins) {
+                board->SetGameMode(HumanBlack);
+                board->SetBoardMode(ComputerToMove);
+            } else {
+                board->SetGameMode(HumanWhite);
+                board->SetBoardMode(HumanToMove);
+                board->Release(0);
+            }
+            Idle();
+            if (!anew) {
+                EXPECT_THAT(log, IsEmpty());
+                EXPECT_EQ(board->Position(), end);
+                continue;
+            }
+            EXPECT_EQ(board->Game().StartPosition(), std::nullopt);
+            if (computerBegins) {
+                ComputerMoves();
+                EXPECT_THAT(TakeLog(), ElementsAre("cut 0", "search", StartsWith("save 1w"), "change"));
+            } else {
+                EXPECT_THAT(TakeLog(), ElementsAre("cut 0"));
+                EXPECT_EQ(board->Position(), Initial);
+                Drag("c3", "d4");
+                Idle();
+                EXPECT_THAT(TakeLog(), ElementsAre("save 1w c3-d4", "change", "search"));
+            }
+        }
+    }
 }
 
 TEST_F(GameLoop, NoThinkStartsWithoutALegalMove) {
@@ -347,7 +421,10 @@ TEST_F(History, ASetUpGameStartsEmptyAndKeepsItsStartWhenResumed) {
     EXPECT_THAT(TakeLog(), ElementsAre("cut 0", "save 1w  ... "));
 
     ComputerMoves();
+    ComputerMoves();
     board->StopGame();
+    board->MovePrev();
+    Idle();
     board->SetBoardMode(ComputerToMove);
     ComputerMoves();
     EXPECT_EQ(board->Game().StartPosition(), start);
