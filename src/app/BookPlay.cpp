@@ -52,5 +52,4 @@ void TBookPlay::BoardHistoryCut(int keptHalfMoves) {
     dmBoard_->ForgetMarkedMove();
     actions_[actDBChangeScore].setEnabled(false);
     emit OnOpening(0, {});
-    dmBoard_->tblDebut.First();
 }

@@ -81,6 +81,9 @@ void TGameCommands::actGameNewExecute() {
     form_.Settings.ApplyGameMode();
     form_.StatusBar.SetText(TStatusPanel::Turn, {});
     form_.Board.Play(true);
+    // Last, as a file that another program holds fails it, and the new game is under way by then.
+    if (dmBoard_)
+        dmBoard_->tblDebut.First();
 }
 
 void TGameCommands::actGameOpenExecute() {

@@ -142,4 +142,35 @@ TEST_F(BookPlay, AReadOnlyDatabaseIsPlayedFromAndReportedOnce) {
     EXPECT_TRUE(shown[0].contains("только для чтения"));
 }
 
+// The click that begins a game does not wait for the file, so the player's second click still makes the move.
+TEST_F(BookPlay, AMoveWhileAnotherProgramHoldsTheDatabaseStandsInTheJournal) {
+    StartWithDatabase();
+    form->dmBoard->dbMorvandel.ExecuteScript("PRAGMA busy_timeout = 0");
+    TSqlConnection other;
+    other.Open(directory.filePath("morvandel.mdb"));
+    other.Execute("BEGIN EXCLUSIVE");
+    TMessageBoxes boxes;
+    Click("c3");
+    QCoreApplication::processEvents();
+    EXPECT_THAT(boxes.Take(), testing::IsEmpty());
+
+    Click("d4");
+    AwaitHalfMoves(2);
+    QCoreApplication::processEvents();
+    const QStringList shown = boxes.Take();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown[0].startsWith("База данных занята другой программой"));
+    ASSERT_EQ(Journal().size(), 1);
+    EXPECT_TRUE(Journal()[0].startsWith("1. c3-d4 "));
+    EXPECT_TRUE(Enabled(actMovePrev));
+    EXPECT_FALSE(Enabled(actMoveNext));
+
+    // A new game is under way before the file refuses it.
+    Execute({actGameNew});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes.Take().size(), 1);
+    EXPECT_THAT(Journal(), testing::IsEmpty());
+    EXPECT_EQ(form->Board.MadeCount(), 0);
+}
+
 }  // namespace
