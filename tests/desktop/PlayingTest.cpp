@@ -1,14 +1,88 @@
 #include <functional>
+#include <stdexcept>
+#include <utility>
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 
 #include "desktop/Program.h"
 #include "platform/core/IniFile.h"
+#include "platform/sql/SqlConnection.h"
 
 namespace {
+
+// Black's first move, whichever it is, after white's c3-d4.
+const QString RepliedToC3D4 = "3{8}(0333|3033|3303|3330)(3000|0300|0030|0003)010010111{8}";
+
+// Runs of neighbouring columns in which some pixel of the band has one of the colours, and whether it has the first.
+QList<std::pair<int, bool>> Runs(const QImage& screen, const QRect& band, const QList<QColor>& colours) {
+    QList<std::pair<int, bool>> runs;  // Width, first colour.
+    int width = 0;
+    for (int x = band.left(); x <= band.right(); ++x) {
+        bool coloured = false;
+        bool first = false;
+        for (int y = band.top(); y <= band.bottom(); ++y) {
+            const QColor pixel = screen.pixelColor(x, y);
+            first = first || pixel == colours.first();
+            coloured = coloured || colours.contains(pixel);
+        }
+        if (coloured && width++ == 0)
+            runs.append({0, false});
+        if (coloured)
+            runs.last() = {width, runs.last().second || first};
+        else
+            width = 0;
+    }
+    return runs;
+}
+
+// Whether the tool bar's arrows, back and forth, are enabled: green when they are, grey when not. The first icon with
+// either colour is that of the new game, and the arrows are the next two; the menus' letters have a grey pixel or so.
+std::pair<bool, bool> Arrows(const QImage& screen, const QRect& toolBarBand) {
+    QList<std::pair<int, bool>> icons = Runs(screen, toolBarBand, {QColor(63, 143, 74), QColor(158, 158, 158)});
+    icons.removeIf([](const auto& run) { return run.first < 8; });
+    if (icons.size() < 3)
+        throw std::runtime_error("The tool bar's arrows are out of sight");
+    return {icons[1].second, icons[2].second};
+}
+
+// For each move column of the moves window's first row, whether it shows a text.
+std::pair<bool, bool> FirstRowTexts(const QImage& screen) {
+    const QColor titles(255, 255, 128);
+    int top = -1;
+    for (int y = 0; y < screen.height() && top < 0; ++y) {
+        for (int x = 0; x < screen.width() && top < 0; ++x)
+            top = screen.pixelColor(x, y) == titles ? y : -1;
+    }
+    // The titles are cut by the grid's lines into the indicator's, the number's and the two moves'.
+    const QRect titleLine(0, top + 1, screen.width(), 1);
+    QList<QRect> cells;
+    int x = 0;
+    for (const auto& [width, unused] : Runs(screen, titleLine, {titles})) {
+        while (screen.pixelColor(x, top + 1) != titles)
+            ++x;
+        cells << QRect(x, top, width, 1);
+        x += width;
+    }
+    if (cells.size() != 4)
+        throw std::runtime_error("The moves window's titles are out of sight");
+    int bottom = top;
+    while (screen.pixelColor(cells[2].center().x(), bottom + 1) == titles)
+        ++bottom;
+    const auto hasText = [&](const QRect& cell) {
+        for (int y = bottom + 3; y < 2 * bottom - top; ++y) {
+            for (int x = cell.left() + 1; x < cell.right(); ++x) {
+                if (screen.pixelColor(x, y).lightness() < 128)
+                    return true;
+            }
+        }
+        return false;
+    };
+    return {hasText(cells[2]), hasText(cells[3])};
+}
 
 class Playing : public testing::Test {
 protected:
@@ -50,6 +124,78 @@ TEST_F(Playing, AMoveGetsAReplyAndBothAreTakenBack) {
     program.AwaitSquares("3{8}(0333|3033|3303|3330)(3000|0300|0030|0003)100001{11}");
     desktop.Keys({"Delete", "Delete"});
     program.AwaitSquares(InitialSquares);
+    EXPECT_EQ(program.Exit(), 0);
+}
+
+// In set-up, clicks the square until it shows the piece, as a digit of a position string.
+void SetUp(TDesktop& desktop, const TProgram& program, const QString& square, QChar piece) {
+    const int rowFromTop = '8' - square[1].toLatin1();
+    const int index = 4 * rowFromTop + (square[0].toLatin1() - 'a') / 2;
+    QString shown = program.Board().Squares();
+    while (shown[index] != piece) {
+        const QChar before = shown[index];
+        desktop.Click(program.Board().Middle(square));
+        WaitUntil("a click changes " + square, [&] { return (shown = program.Board().Squares())[index] != before; });
+    }
+}
+
+// A set-up in which white's man takes black's last piece at once, and that move.
+void PlayToTheEnd(TDesktop& desktop, TProgram& program) {
+    program.Choose(actBoardSetBoard);
+    program.Choose(actBoardEmptyBoard);
+    SetUp(desktop, program, "c3", '1');
+    SetUp(desktop, program, "d4", '3');
+    program.AwaitSquares("0{17}30{3}10{10}");
+    program.Choose(actBoardSetBoard);
+    program.Play("c3-e5");
+    program.AwaitDialog(desktop.Title(program.MainWindow()));
+    desktop.Keys({"Return"});
+    program.AwaitMainWindow();
+}
+
+TEST_F(Playing, AfterTheEndTheComputersTurnOrAClickBeginsANewGame) {
+    program.Start();
+    PlayToTheEnd(desktop, program);
+    program.Choose(actMoveComputerMove);
+    // All of black's men are back, and white has made a first move.
+    program.AwaitSquares("3{12}0{4}(1000|0100|0010|0001)[01]{12}");
+
+    program.Choose(actMoveHumanMove);
+    PlayToTheEnd(desktop, program);
+    program.Choose(actMoveHumanMove);
+    desktop.Click(program.Board().Middle("e5"));
+    program.AwaitSquares(InitialSquares);
+    program.Play("c3-d4");
+    program.AwaitSquares(RepliedToC3D4);
+    EXPECT_EQ(program.Exit(), 0);
+}
+
+TEST_F(Playing, AMoveWhileAnotherProgramHoldsTheDatabaseStandsInTheMovesWindow) {
+    program.Start();
+    program.Choose(actWindowMove);
+    TSqlConnection other;
+    other.Open(program.File("morvandel.mdb"));
+    other.Execute("BEGIN EXCLUSIVE");
+    const TBoardOnScreen board = program.Board();
+    desktop.Click(board.Middle("c3"));
+    desktop.Click(board.Middle("d4"));
+    const QString title = desktop.Title(program.MainWindow());
+    program.AwaitDialog(title);
+    // The file is refused again as the computer looks for its reply.
+    WaitUntil("the computer has replied and every message is closed", [&] {
+        if (desktop.ActiveWindow().Id != program.MainWindow().Id && desktop.Title(desktop.ActiveWindow()) == title)
+            desktop.Keys({"Return"});
+        return desktop.ActiveWindow().Id == program.MainWindow().Id &&
+               QRegularExpression(QRegularExpression::anchoredPattern(RepliedToC3D4))
+                   .match(program.Board().Squares())
+                   .hasMatch();
+    });
+    const QImage screen = desktop.Screen();
+    EXPECT_EQ(FirstRowTexts(screen), std::pair(true, true));
+    const QRect toolBar(program.MainWindow().Rect.topLeft(),
+                        QPoint(program.MainWindow().Rect.right(), program.Board().Corner().y() - 1));
+    EXPECT_EQ(Arrows(screen, toolBar), std::pair(true, false));
+    other.Close();
     EXPECT_EQ(program.Exit(), 0);
 }
 
