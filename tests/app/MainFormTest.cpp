@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
@@ -43,6 +45,12 @@ TEST_F(MainForm, FirstStartIsReadyToPlayWhiteWithoutADatabase) {
     EXPECT_EQ(form->Board.HashSize(), 0);
     EXPECT_EQ(form->Board.ImageList()->objectName(), "imlSmall3D");
     EXPECT_EQ(form->Board.GameMode(), TGameMode::HumanWhite);
+    // The board draws its labels in its font, on its colour.
+    const QFont labels = form->Board.Font()->ToQFont();
+    EXPECT_EQ(std::tuple(labels.family(), labels.pixelSize(), labels.bold()),
+              std::tuple("Bookman Old Style", 11, true));
+    EXPECT_EQ(form->Board.Font()->Color().ToQColor(), QColor(0xFF, 0xC1, 0x84));
+    EXPECT_EQ(form->Board.Color().ToQColor(), QColor(0x80, 0x40, 0x00));
     EXPECT_TRUE(form->Settings.UseDB());
     EXPECT_EQ(form->StatusBar.Text(TStatusPanel::Hint), "");
 

@@ -279,9 +279,9 @@ TEST_F(Board, TheCursorShowsWhatAClickWouldDo) {
     board.SetStabCursor(true);
     EXPECT_FALSE(special());
     Drag("c3", "c3");
-    EXPECT_TRUE(special());
+    EXPECT_TRUE(shows("hand"));
     Drag("d4", "d4");
-    EXPECT_TRUE(special());
+    EXPECT_TRUE(shows("think")) << "the computer thinks";
     board.SetDisplayThink(false);
     EXPECT_FALSE(special());
 }
@@ -364,20 +364,26 @@ TEST_F(Board, DrawsDiscsWithoutPicturesAndReportsEachDarkSquare) {
 }
 
 TEST_F(Board, LabelsTheFilesAboveAndBelowAndTheRanksOnBothSides) {
-    board.SetColor(clWhite);
-    board.Font()->SetColor(clBlack);
-    const QFont font = board.Font()->ToQFont();
+    // As the program has them: bold letters of 11 pixels in a light orange on the brown margin.
+    const QColor margin(0x80, 0x40, 0x00);
+    const QColor letters(0xFF, 0xC1, 0x84);
+    board.SetColor(TColor(margin));
+    board.SetFont(TFont("Bookman Old Style", -11, fsBold, TColor(letters), RUSSIAN_CHARSET));
+    QFont font("Bookman Old Style");
+    font.setPixelSize(11);
+    font.setBold(true);
     const QFontMetrics metrics(font);
-    // The label as it must look at that place, on the margin's colour.
+    // The label as it must look at that place, on the margin's colour. Letters and digits have nothing below the line,
+    // where the bottom margin ends in the bevel.
     const auto label = [&](QChar text, QPoint topLeft) {
         QImage expected(board.size(), QImage::Format_RGB32);
-        expected.fill(Qt::white);
+        expected.fill(margin);
         QPainter painter(&expected);
         painter.setFont(font);
-        painter.setPen(Qt::black);
+        painter.setPen(letters);
         painter.drawText(topLeft + QPoint(0, metrics.ascent()), text);
         painter.end();
-        return expected.copy({topLeft, QSize(metrics.horizontalAdvance(text), metrics.height())});
+        return expected.copy({topLeft, QSize(metrics.horizontalAdvance(text), metrics.ascent())});
     };
     const int note = board.NoteWidth();
     const int field = board.FieldLen();
@@ -386,7 +392,7 @@ TEST_F(Board, LabelsTheFilesAboveAndBelowAndTheRanksOnBothSides) {
         board.SetInvert(invert);
         const QImage shown = board.grab().toImage();
         const auto at = [&](QChar text, QPoint topLeft) {
-            return shown.copy({topLeft, QSize(metrics.horizontalAdvance(text), metrics.height())});
+            return shown.copy({topLeft, QSize(metrics.horizontalAdvance(text), metrics.ascent())});
         };
         for (int i = 0; i < 8; ++i) {
             const int middle = i * field + note + field / 2;
