@@ -243,7 +243,7 @@ TEST_F(Playing, AltAndF10LightTheMenuBarAndRunNothing) {
     awaitUnlit();
 
     // Alt again, F10 again and a click leave the bar.
-    for (const QString& key : {"alt", "F10"}) {
+    for (const char* key : {"alt", "F10"}) {
         desktop.Keys({key});
         awaitFirst();
         desktop.Keys({key});
