@@ -147,7 +147,7 @@ TEST(PublishedProps, ReachWhatEveryComponentControlFormAndButtonHas) {
     } cases[] = {{&first, "left", 5},        {&first, "TOP", 6},          {&first, "Width", 70},
                  {&first, "Height", 21},     {&first, "Tag", 7},          {&first, "TabOrder", 2},
                  {&first, "TabStop", false}, {&first, "HelpContext", 12}, {&button, "ModalResult", int(mrNo)},
-                 {&form, "ShowHint", true},  {&form, "Tag", -1}};
+                 {&form, "ShowHint", true},  {&form, "Tag", -1},          {&first, "ShowHint", false}};
     for (const auto& [object, name, value] : cases) {
         const TPublishedProp property = FindPublishedProp(*object, name);
         ASSERT_TRUE(property.IsValid()) << name;
@@ -161,10 +161,19 @@ TEST(PublishedProps, ReachWhatEveryComponentControlFormAndButtonHas) {
     EXPECT_TRUE(ShowHelp(first));
     EXPECT_EQ(button.ModalResult(), mrNo);
     EXPECT_TRUE(form.ShowHint());
+    const TPublishedProp showHint = FindPublishedProp(second, "ShowHint");
+    EXPECT_EQ(showHint.Read(second), true) << "a control follows its window until it is given its own";
+    form.SetShowHint(false);
+    EXPECT_EQ(showHint.Read(second), false);
+    EXPECT_EQ(showHint.Read(first), false);
+    showHint.Write(first, true);
+    EXPECT_EQ(showHint.Read(first), true);
 
     const TPublishedProp tabOrder = FindPublishedProp(first, "TabOrder");
-    tabOrder.Write(first, -4);
+    tabOrder.Write(first, 0);
     EXPECT_EQ(tabOrder.Read(first), 0);
+    tabOrder.Write(first, -1);
+    EXPECT_EQ(tabOrder.Read(first), 0) << "a control that had no place in the order keeps the one it has";
     tabOrder.Write(first, 9);
     EXPECT_EQ(tabOrder.Read(first), 2);
     EXPECT_EQ(FindPublishedProp(form, "TabOrder").Read(form), -1) << "a window is in no parent's order";

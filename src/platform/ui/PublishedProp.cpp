@@ -10,6 +10,7 @@
 #include <QTextEdit>
 
 #include "platform/core/Reflection.h"
+#include "platform/ui/Form.h"
 
 struct TPublishedProp::TStandIn {
     const QMetaObject& type;
@@ -128,6 +129,21 @@ void SetHelpContextOf(QObject& object, const QVariant& value) {
     object.setProperty(HelpContext, value.toInt() == 0 ? QVariant() : value);
 }
 
+// A control's own choice whether it shows its hint, kept with it. Until it makes one it follows its window's, as the
+// data grid does.
+constexpr char ShowHint[] = "ShowHint";
+
+QVariant ShowHintOf(const QObject& object) {
+    if (const QVariant own = object.property(ShowHint); own.isValid())
+        return own.toBool();
+    const TForm* form = GetParentForm(&object);
+    return form && form->ShowHint();
+}
+
+void SetShowHintOf(QObject& object, const QVariant& value) {
+    object.setProperty(ShowHint, value.toBool());
+}
+
 // The geometry is in the program's own units, whatever the screen's scale factor. A window is moved by its frame.
 template <int Edge>
 QVariant EdgeOf(const QObject& object) {
@@ -162,11 +178,12 @@ QVariant TabOrderOf(const QObject& object) {
     return int(TabSiblings(control).indexOf(&control));
 }
 
-// A place beyond either end is taken as that end.
+// A place beyond the end is taken as the end. A control that had no place, as one that Tab passed by, reads -1: that
+// leaves the order as it is.
 void SetTabOrderOf(QObject& object, const QVariant& value) {
     QWidget& control = StandInOf<QWidget>(object);
     QWidgetList order = TabSiblings(control);
-    if (!order.removeOne(&control))
+    if (value.toInt() < 0 || !order.removeOne(&control))
         return;
     order.insert(std::clamp(qsizetype(value.toInt()), qsizetype(0), order.size()), &control);
     // Qt orders only what takes the focus, and the order is a ring: the parent marks where it begins.
@@ -213,6 +230,7 @@ const TPublishedProp::TStandIn StandIns[] = {
     {QWidget::staticMetaObject, "TabOrder", StandInInteger, TabOrderOf, SetTabOrderOf},
     {QWidget::staticMetaObject, "TabStop", StandInBoolean, TabStopOf, SetTabStopOf},
     {QWidget::staticMetaObject, HelpContext, StandInInteger, HelpContextOf, SetHelpContextOf},
+    {QWidget::staticMetaObject, ShowHint, StandInBoolean, ShowHintOf, SetShowHintOf},
 };
 
 constexpr const char* CaptionName = "Caption";
