@@ -37,11 +37,24 @@ struct TListUse {
 // The dialogs find a row by its name, so that two rows with one name would stand for each other. Blanks before or
 // after a name cannot be seen in a list: they are dropped, and a name that differs from another only by them is the
 // same name.
+// The store drops the same characters as the program, so that a row from an earlier version that ends in a tab is
+// found as well.
+const QString Blanks = " \t\r\n";
+
+QString WithoutBlanks(const QString& name) {
+    qsizetype first = 0, end = name.size();
+    while (first < end && Blanks.contains(name[first]))
+        ++first;
+    while (end > first && Blanks.contains(name[end - 1]))
+        --end;
+    return name.sliced(first, end - first);
+}
+
 void RefuseNamesake(TSqlConnection& connection, TDataSet& list, const TListUse& use) {
     TField& field = *list.FieldByName("NAME");
-    const QString name = field.AsString().trimmed();
-    const QString sql = QString("SELECT count(*) FROM %1 WHERE trim(NAME) = ? AND ID IS NOT ?").arg(use.Table);
-    if (connection.SelectValue(sql, {name, list.FieldByName("ID")->Value()}).toInt() > 0)
+    const QString name = WithoutBlanks(field.AsString());
+    const QString sql = QString("SELECT count(*) FROM %1 WHERE trim(NAME, ?) = ? AND ID IS NOT ?").arg(use.Table);
+    if (connection.SelectValue(sql, {Blanks, name, list.FieldByName("ID")->Value()}).toInt() > 0)
         throw EDatabaseError(QString("Название \"%1\" уже есть в справочнике").arg(name));
     // Only now, so that a name that is refused stays as it was typed, to be mended.
     if (name != field.AsString())

@@ -147,7 +147,7 @@ TEST_F(DataModule, ANameWithBlanksAroundItIsTheSameNameAndIsStoredWithout) {
     dm->dbMorvandel.ExecuteScript(R"(
         INSERT INTO DEBUT VALUES (50, 'Кол');
         INSERT INTO CATEGORY VALUES (2, 'Блиц ');
-        INSERT INTO SOURCE VALUES (2, '  Газета'))");
+        INSERT INTO SOURCE VALUES (2, '  Газета' || char(9)))");
     const std::pair<TSqlTable*, const char*> lists[] = {
         {&dm->tblDebut, "Кол"}, {&dm->tblCategory, "Блиц"}, {&dm->tblSource, "Газета"}};
     for (const auto& [list, name] : lists) {
@@ -177,7 +177,7 @@ TEST_F(DataModule, ANameWithBlanksAroundItIsTheSameNameAndIsStoredWithout) {
     }
     EXPECT_THAT(Rows("SELECT NAME FROM DEBUT WHERE ID >= 50 UNION ALL SELECT NAME FROM CATEGORY WHERE ID >= 2"
                      " UNION ALL SELECT NAME FROM SOURCE WHERE ID >= 2"),
-                ElementsAre("Кол", "Новое", "Блиц ", "Новое", "  Газета", "Новое"));
+                ElementsAre("Кол", "Новое", "Блиц ", "Новое", "  Газета\t", "Новое"));
 }
 
 TEST_F(DataModule, TheWorkingCopyKeepsBookMarksAndTheUsersEditsUntilItIsEmptied) {
