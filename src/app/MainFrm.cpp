@@ -146,7 +146,7 @@ void TMainForm::RunStartUpStep(std::size_t index) {
     };
     // Asked for first, so that a step that fails does not cost the others.
     if (index + 1 < std::size(steps))
-        QTimer::singleShot(0, this, [this, index] { RunStartUpStep(index + 1); });
+        QTimer::singleShot(0, this, GuardedSlot([this, index] { RunStartUpStep(index + 1); }));
     StatusBar.SetText(TStatusPanel::Hint, QString(steps[index].asterisks, '*'));
     steps[index].run();
 }

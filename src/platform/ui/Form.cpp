@@ -143,7 +143,7 @@ void TForm::setVisible(bool visible) {
         emit BeforeShow();
         emit OnShow();
         ApplyPosition();
-        QMetaObject::invokeMethod(this, &TForm::Activate, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, GuardedSlot(this, &TForm::Activate), Qt::QueuedConnection);
     }
     showing_ = visible;
     QWidget::setVisible(visible);
