@@ -1,8 +1,6 @@
 #include <random>
 
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTemporaryDir>
 
 #include "GridFixture.h"
@@ -13,23 +11,6 @@
 
 namespace grid {
 namespace {
-
-// The share of the groove that the thumb covers, as the style draws it.
-double ThumbShare(const QScrollBar& bar) {
-    QStyleOptionSlider option;
-    option.initFrom(&bar);
-    option.orientation = bar.orientation();
-    option.minimum = bar.minimum();
-    option.maximum = bar.maximum();
-    option.sliderPosition = option.sliderValue = bar.value();
-    option.singleStep = bar.singleStep();
-    option.pageStep = bar.pageStep();
-    option.subControls = QStyle::SC_All;
-    const auto length = [&](QStyle::SubControl part) {
-        return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar).height();
-    };
-    return double(length(QStyle::SC_ScrollBarSlider)) / length(QStyle::SC_ScrollBarGroove);
-}
 
 class GridLayout : public TGridFixture {
 protected:
@@ -473,14 +454,31 @@ TEST_F(GridLayout, TheThumbIsToTheGrooveAsTheRecordsInViewAreToAll) {
         use();
         const QScrollBar& bar = *grid.verticalScrollBar();
         ASSERT_EQ(grid.VisibleDataRowCount(), shown) << name;
+        if (count == 0)
+            EXPECT_EQ(std::tuple(bar.minimum(), bar.maximum(), bar.pageStep()), std::tuple(0, 4, 0)) << name;
+        else
+            EXPECT_EQ(std::tuple(bar.minimum(), bar.maximum(), bar.pageStep()), std::tuple(1, count, shown)) << name;
+        // The thumb is where the current record is: at the top for the first, at the bottom for the last.
+        TDataSet& records = *source.DataSet();
+        records.First();
+        const TThumb first = user.Thumb();
+        records.MoveBy(2);
+        const TThumb middle = user.Thumb();
+        records.Last();
+        const TThumb last = user.Thumb();
+        EXPECT_EQ(first.top, 0) << name;
+        EXPECT_GT(middle.top, first.top) << name;
+        EXPECT_LT(middle.bottom, last.bottom) << name;
+        EXPECT_EQ(last.bottom, 1) << name;
+        const double share = first.bottom - first.top;
         if (count == 0) {
             // Five places, from the first record to the last, and a thumb of its least size.
-            EXPECT_EQ(std::tuple(bar.minimum(), bar.maximum(), bar.pageStep()), std::tuple(0, 4, 0)) << name;
-            EXPECT_LT(ThumbShare(bar), 0.2) << name;
+            EXPECT_LT(share, 0.2) << name;
         } else {
-            EXPECT_EQ(std::tuple(bar.minimum(), bar.maximum(), bar.pageStep()), std::tuple(1, count, shown)) << name;
-            EXPECT_NEAR(ThumbShare(bar), double(shown) / (count + shown - 1), 0.02) << name;
+            EXPECT_NEAR(share, double(shown) / (count + shown - 1), 0.02) << name;
+            EXPECT_NEAR(middle.top, 2.0 / (count + shown - 1), 0.02) << name;
         }
+        records.First();
     }
 }
 

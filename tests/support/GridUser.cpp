@@ -1,6 +1,9 @@
 #include "support/GridUser.h"
 
 #include <QApplication>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QWheelEvent>
 
 #include "support/User.h"
@@ -55,4 +58,23 @@ void TGridUser::Type(const QString& text) {
 
 QColor TGridUser::PixelAt(QPoint point) const {
     return grid_.viewport()->grab(QRect(point, QSize(1, 1))).toImage().pixelColor(0, 0);
+}
+
+TThumb TGridUser::Thumb() const {
+    const QScrollBar& bar = *grid_.verticalScrollBar();
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.orientation = bar.orientation();
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = option.sliderValue = bar.value();
+    option.singleStep = bar.singleStep();
+    option.pageStep = bar.pageStep();
+    option.subControls = QStyle::SC_All;
+    const auto rect = [&](QStyle::SubControl part) {
+        return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
+    };
+    const QRect groove = rect(QStyle::SC_ScrollBarGroove), slider = rect(QStyle::SC_ScrollBarSlider);
+    const auto share = [&](int y) { return double(y - groove.top()) / groove.height(); };
+    return {share(slider.top()), share(slider.bottom() + 1)};
 }

@@ -7,6 +7,11 @@
 
 void PrintTo(const TGridCoord& cell, std::ostream* out);
 
+// Where the vertical scroll bar's thumb lies, as shares of its groove from the top.
+struct TThumb {
+    double top, bottom;
+};
+
 class TGridUser {
 public:
     explicit TGridUser(TCustomGrid& grid) : grid_(grid) {}
@@ -29,6 +34,8 @@ public:
 
     TGridCoord Current() const { return {grid_.Col(), grid_.Row()}; }
     QColor PixelAt(QPoint point) const;
+    // As the style draws it.
+    TThumb Thumb() const;
 
 private:
     TCustomGrid& grid_;

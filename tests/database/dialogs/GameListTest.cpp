@@ -184,7 +184,8 @@ TEST_F(GameListDialog, MarksAndSourcesAreThoseOfTheCurrentGameAndGoWithIt) {
     EXPECT_EQ(Count("SOURCE_LIST"), 0);
 }
 
-// However tall the list, the thumb is to the groove as the games in view are to the games listed.
+// However tall the list, the thumb is to the groove as the games in view are to the games listed, and it lies where
+// the current game lies among them.
 TEST_F(GameListDialog, TheThumbOfAShortListIsInProportionToIt) {
     dm->dbMorvandel.ExecuteScript(
         "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 30) "
@@ -202,6 +203,24 @@ TEST_F(GameListDialog, TheThumbOfAShortListIsInProportionToIt) {
         Choose(*form.cbCategoryName, "Блиц");
         EXPECT_EQ(list.VisibleDataRowCount(), 6);
         EXPECT_EQ(std::tuple(bar.minimum(), bar.maximum(), bar.pageStep()), std::tuple(1, 6, 6));
+
+        // In every order, filtered or not, the thumb is at the top for the first game and at the bottom for the last.
+        const TGridUser user(list);
+        TDataSet& games = dm->tblGame;
+        for (const char* category : {"Блиц", "Все категории"}) {
+            Choose(*form.cbCategoryName, category);
+            for (const char* order : {"БЕЛЫЕ", "ЧЕРНЫЕ", "ТУРНИР"}) {
+                Choose(*form.cbSort, order);
+                games.First();
+                EXPECT_EQ(user.Thumb().top, 0) << category << ' ' << order;
+                games.MoveBy(2);
+                const TThumb third = user.Thumb();
+                EXPECT_GT(third.top, 0) << category << ' ' << order;
+                EXPECT_LT(third.bottom, 1) << category << ' ' << order;
+                games.Last();
+                EXPECT_EQ(user.Thumb().bottom, 1) << category << ' ' << order;
+            }
+        }
     });
 }
 
