@@ -32,6 +32,7 @@ public:
     // Gives a form that has never been shown the size that it is going to have.
     void SettleSize();
 
+    // A child window's rectangles are in its frame's own coordinates, which the frame's scroll bars do not move.
     TPlacementRecord Record() const;
     // A rectangle that the user could not reach is moved to where they can.
     void SetRecord(const TPlacementRecord& record);
@@ -47,25 +48,31 @@ public:
     std::function<QPoint(QSize)> FindPlace;
     // True when the form was last put where FindPlace found, rather than where it was stored.
     bool PlaceFound() const { return placeFound_; }
+    // True when a child window was last moved from where it was stored to bring its title bar into the frame.
+    bool MovedIn() const { return movedIn_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct TRoom;
+
     explicit TFramePlacement(TForm& form);
 
     bool IsNormal() const;
+    // How far the frame of a child window has been scrolled from its own origin.
+    QPoint Scrolled() const;
+    TRoom ChildRoom() const;
+    // Where the rectangle goes without FindPlace.
     QRect Reachable(const QRect& rect) const;
-    // Whether enough of a child window's title bar lies in the frame to grab it by.
-    bool GripInFrame(const QRect& rect) const;
-    // A child window's buttons are on its title bar, so all of that has to lie in the frame. One that hangs past an
-    // edge is moved only as far as that takes: it stays near where the user put it.
-    QRect TitleBarInFrame(QRect rect) const;
+    QRect ChildInReach(QRect rect, const TRoom& room) const;
+    void PlaceChild(const QRect& stored);
 
     TForm& form_;
     QWidget& frame_;
     TPlacementRecord record_;
     bool placeFound_ = false;
+    bool movedIn_ = false;
 };
 
 // The part of the area that its windows can be seen in. The area may not have its size yet: the desktop maximises the

@@ -1,7 +1,9 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "kit/settings/FormPlacement.h"
@@ -17,6 +19,25 @@ namespace {
 
 class FormPlacement : public TSettingsFixture {
 protected:
+    // With the stored placement, or with none when it is empty; its owner finds the place given.
+    TSampleForm& OpenChild(QMdiArea& area, const QString& stored, QPoint found) {
+        QFile::remove(fileName);
+        if (!stored.isEmpty())
+            Store(stored);
+        auto* child = new TSampleForm(fileName, area);
+        child->Frame()->resize(200, 100);
+        TFramePlacement::Of(*child).FindPlace = [found](QSize) { return found; };
+        child->show();
+        return *child;
+    }
+
+    static void ShowWithScrollBars(QMdiArea& area) {
+        area.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        area.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        area.resize(400, 300);
+        area.show();
+    }
+
     const QScreen& screen = *QGuiApplication::primaryScreen();
     const QString resolution = QString("(%1x%2)").arg(screen.size().width()).arg(screen.size().height());
 };
@@ -196,17 +217,71 @@ TEST_F(FormPlacement, AChildWindowOutOfReachGoesWhereItsOwnerFindsPlaceOnePartly
     };
     for (const auto& [stored, expected] : cases) {
         SCOPED_TRACE(stored.toStdString());
-        QFile::remove(fileName);
-        if (!stored.isEmpty())
-            Store(stored);
-        auto* child = new TSampleForm(fileName, area);
-        child->Frame()->resize(200, 100);
-        TFramePlacement::Of(*child).FindPlace = [&](QSize) { return found.topLeft(); };
-        child->show();
-        EXPECT_EQ(child->Frame()->geometry(), expected);
-        EXPECT_EQ(TFramePlacement::Of(*child).PlaceFound(), expected == found);
-        delete child->Frame();
+        TSampleForm& child = OpenChild(area, stored, found.topLeft());
+        EXPECT_EQ(child.Frame()->geometry(), expected);
+        EXPECT_EQ(TFramePlacement::Of(child).PlaceFound(), expected == found);
+        delete child.Frame();
     }
+}
+
+// A frame with scroll bars that is smaller than its window can make it reaches past its right and bottom edges, as far
+// as the window could show at the size of the screen: what lies there keeps its place and its size. The edges above and
+// to the left are where they are at any size.
+TEST_F(FormPlacement, AFrameThatScrollsLeavesTheWindowsBeyondItsRightAndBottomEdgesAsTheyWere) {
+    QMdiArea area;
+    ShowWithScrollBars(area);
+    const QSize screenSize = screen.availableSize();
+    const QRect found(30, 40, 200, 100);
+    const struct {
+        QString stored;
+        QRect expected;
+        bool movedIn = false;
+    } cases[] = {
+        {"NormPos=450,250,650,650", {450, 250, 200, 400}},
+        {"NormPos=-6,-5,194,95", {0, 0, 200, 100}, true},
+        {"NormPos=5000,120,5200,220", found},
+        {QString("NormPos=100,120,%1,220").arg(100 + screenSize.width() + 50), {100, 120, screenSize.width(), 100}},
+    };
+    for (const auto& [stored, expected, movedIn] : cases) {
+        SCOPED_TRACE(stored.toStdString());
+        TSampleForm& child = OpenChild(area, stored, found.topLeft());
+        EXPECT_EQ(child.Frame()->geometry(), expected);
+        EXPECT_EQ(TFramePlacement::Of(child).PlaceFound(), expected == found);
+        EXPECT_EQ(TFramePlacement::Of(child).MovedIn(), movedIn);
+        delete child.Frame();
+    }
+}
+
+// The scroll bars move the windows in sight, not their places in the frame.
+TEST_F(FormPlacement, AChildWindowIsSavedAndRestoredWhereItStandsInTheFrameHoweverFarItIsScrolled) {
+    QMdiArea area;
+    ShowWithScrollBars(area);
+    // It keeps the frame scrolled while the other is closed.
+    QMdiSubWindow* farther = area.addSubWindow(new QWidget);
+    farther->setGeometry(650, 500, 100, 100);
+    farther->show();
+    const QRect placement(500, 350, 200, 100);
+    Store("NormPos=500,350,700,450");
+    auto* child = new TSampleForm(fileName, area);
+    child->show();
+    QCoreApplication::processEvents();
+    for (QScrollBar* bar : {area.horizontalScrollBar(), area.verticalScrollBar()})
+        bar->setValue(bar->maximum());
+    const auto scrolled = [&] {
+        return QPoint(area.horizontalScrollBar()->value(), area.verticalScrollBar()->value());
+    };
+    ASSERT_GT(scrolled().x(), 0);
+    ASSERT_GT(scrolled().y(), 0);
+    EXPECT_EQ(child->Frame()->geometry(), placement.translated(-scrolled()));
+
+    child->Close();
+    EXPECT_EQ(Stored("NormPos"), "500,350,700,450");
+    delete child->Frame();
+    child = new TSampleForm(fileName, area);
+    child->show();
+    ASSERT_GT(scrolled().x(), 0);
+    EXPECT_EQ(child->Frame()->geometry(), placement.translated(-scrolled()));
+    delete child->Frame();
 }
 
 TEST(KeepInReach, LeavesAloneWhatCanBeGrabbedOnAnyScreen) {
