@@ -17,6 +17,10 @@ constexpr int TicksPerAnalysis = 10;
 // The narrow windows open equally wide, so that they make a tidy column.
 constexpr int FirstWidth = 192;
 
+int TitleHeight(const QWidget& frame) {
+    return frame.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &frame);
+}
+
 }  // namespace
 
 TChildWindows::TChildWindows(QMdiArea& area, TMainActions& actions, TpvxBoard& board, TdmMoves& dmMoves,
@@ -64,14 +68,18 @@ void TChildWindows::ShowChildWindows() {
         InfoForm->ShowHeader(header_);
 
     // A window that is given a place is to keep off the title bars of those opened after it at their stored places,
-    // and they off its own.
+    // and they off its own. So is one that was moved into the frame, if it went onto one.
     for (const QPointer<TChildForm>& window : std::exchange(opened_, {})) {
-        if (window && kit::TFramePlacement::Of(*window).PlaceFound())
-            window->Frame()->move(FindPlace(*window->Frame(), window->Frame()->size()));
+        if (!window)
+            continue;
+        QWidget& frame = *window->Frame();
+        const kit::TFramePlacement& placement = kit::TFramePlacement::Of(*window);
+        if (placement.PlaceFound() || (placement.MovedIn() && CoversTitleBars(frame)))
+            frame.move(FindPlace(frame, frame.size()));
     }
 }
 
-QPoint TChildWindows::FindPlace(const QWidget& frame, QSize size) const {
+std::pair<QList<QRect>, QList<QRect>> TChildWindows::Others(const QWidget& frame) const {
     QList<QRect> below, above;
     bool isAbove = false;
     for (const QMdiSubWindow* other : area_.subWindowList(QMdiArea::StackingOrder)) {
@@ -80,9 +88,18 @@ QPoint TChildWindows::FindPlace(const QWidget& frame, QSize size) const {
         else if (!other->isHidden())
             (isAbove && !frame.isHidden() ? above : below) << other->geometry();
     }
+    return {below, above};
+}
+
+QPoint TChildWindows::FindPlace(const QWidget& frame, QSize size) const {
+    const auto [below, above] = Others(frame);
     const QRect room = kit::RoomWithin(*area_.viewport());
-    const int titleHeight = frame.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &frame);
-    return FindFreePlace(size, room, board_.geometry(), LargestBoardRect(board_), below, above, titleHeight);
+    return FindFreePlace(size, room, board_.geometry(), LargestBoardRect(board_), below, above, TitleHeight(frame));
+}
+
+bool TChildWindows::CoversTitleBars(const QWidget& frame) const {
+    const auto [below, above] = Others(frame);
+    return TitleBarsCovered(frame.geometry(), below, above, TitleHeight(frame)) > 0;
 }
 
 // A placement in the settings file replaces the one that is found here.

@@ -40,6 +40,9 @@ private:
     void Open(TChildForm& window);
     // For the frame of a child window: where a window of that size covers least.
     QPoint FindPlace(const QWidget& frame, QSize size) const;
+    bool CoversTitleBars(const QWidget& frame) const;
+    // The other open windows' frames, below the frame and above it.
+    std::pair<QList<QRect>, QList<QRect>> Others(const QWidget& frame) const;
 
     void BoardTimer();
     void UpdateClocks();

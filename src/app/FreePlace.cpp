@@ -11,14 +11,22 @@ qint64 Area(const QRect& rect) {
     return qint64(rect.width()) * rect.height();
 }
 
+QRect TitleBar(const QRect& window, int titleHeight) {
+    return {window.topLeft(), QSize(window.width(), titleHeight)};
+}
+
 }  // namespace
+
+qsizetype TitleBarsCovered(const QRect& place, const QList<QRect>& below, const QList<QRect>& above, int titleHeight) {
+    return std::ranges::count_if(below,
+                                 [&](const QRect& window) { return place.intersects(TitleBar(window, titleHeight)); }) +
+           std::ranges::count_if(above,
+                                 [&](const QRect& window) { return window.intersects(TitleBar(place, titleHeight)); });
+}
 
 QPoint FindFreePlace(QSize size, const QRect& room, const QRect& board, const QRect& largestBoard,
                      const QList<QRect>& below, const QList<QRect>& above, int titleHeight) {
     const QList<QRect> windows = below + above;
-    const auto titleBar = [titleHeight](const QRect& window) {
-        return QRect(window.topLeft(), QSize(window.width(), titleHeight));
-    };
     // If there is a free place at all, there is one that leans against an edge of the room or of what is in it, or
     // that lies just below the title bar of a window that it may cover.
     QList<int> lefts = {room.left(), board.left()};
@@ -44,16 +52,14 @@ QPoint FindFreePlace(QSize size, const QRect& room, const QRect& board, const QR
     // After the board and the title bars, no window is to be hidden for the sake of the others: the share of the window
     // covered most counts first.
     const auto covered = [&](const QRect& place) {
-        const qint64 titleBars =
-            std::ranges::count_if(below, [&](const QRect& window) { return place.intersects(titleBar(window)); }) +
-            std::ranges::count_if(above, [&](const QRect& window) { return window.intersects(titleBar(place)); });
+        const qint64 titleBars = TitleBarsCovered(place, below, above, titleHeight);
         qint64 area = 0;
         qint64 mostPermille = 0;
         for (const QRect& window : windows)
             area += Area(place & window);
         for (const QRect& window : below) {
             // A window whose title bar is covered can be neither moved nor closed: it is as good as hidden.
-            const bool titleBarCovered = place.intersects(titleBar(window));
+            const bool titleBarCovered = place.intersects(TitleBar(window, titleHeight));
             const qint64 permille =
                 titleBarCovered ? 1000 : 1000 * Area(place & window) / qMax(Area(window), qint64(1));
             mostPermille = qMax(mostPermille, permille);

@@ -13,3 +13,6 @@
 // in reach. Among equal places, those beside the board come first, and then the nearest.
 QPoint FindFreePlace(QSize size, const QRect& room, const QRect& board, const QRect& largestBoard,
                      const QList<QRect>& below, const QList<QRect>& above, int titleHeight);
+
+// How many title bars the window at that place covers of those below it, and how many of those above it cover its own.
+qsizetype TitleBarsCovered(const QRect& place, const QList<QRect>& below, const QList<QRect>& above, int titleHeight);

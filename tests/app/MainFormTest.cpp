@@ -289,14 +289,18 @@ TEST_F(MainForm, InACrampedFrameNewChildWindowsLeaveTheBoardFreeAndEachOtherInSi
     }
 }
 
-// Made smaller than the windows in it, the frame lets each of them be scrolled into sight; the board stays.
+// Made smaller than the windows in it, the frame lets each of them be scrolled into sight; the board stays. However far
+// the frame is scrolled, a window is saved at its place in the frame, whether it is closed or the program ends.
 TEST_F(MainForm, AFrameSmallerThanItsWindowsScrollsThemIntoSightAndKeepsTheBoardInPlace) {
     Start();
     form->showNormal();
     form->resize(900, 600);
-    Execute({actWindowTime});
+    Execute({actWindowTime, actWindowInfo});
     QWidget& frame = *form->Windows.TimeForm->Frame();
-    frame.move(650, 380);
+    const QRect time({650, 380}, frame.size());
+    frame.move(time.topLeft());
+    const QRect information({600, 20}, form->Windows.InfoForm->Frame()->size());
+    form->Windows.InfoForm->Frame()->move(information.topLeft());
     const QPoint board = form->Board.pos();
     form->resize(500, 300);
     QCoreApplication::processEvents();
@@ -307,6 +311,62 @@ TEST_F(MainForm, AFrameSmallerThanItsWindowsScrollsThemIntoSightAndKeepsTheBoard
     }
     EXPECT_TRUE(form->Area.viewport()->rect().contains(frame.geometry())) << testing::PrintToString(frame.geometry());
     EXPECT_EQ(form->Board.pos(), board);
+
+    const auto stored = [](const QRect& rect) {
+        return QString("%1,%2,%3,%4").arg(rect.left()).arg(rect.top()).arg(rect.right() + 1).arg(rect.bottom() + 1);
+    };
+    frame.close();
+    EXPECT_EQ(Setting("TTimeForm", "NormPos"), stored(time));
+    ASSERT_GT(form->Area.horizontalScrollBar()->value(), 0);
+    form.reset();
+    EXPECT_EQ(Setting("TInfoForm", "NormPos"), stored(information));
+}
+
+// A main window made small for a while leaves the windows beyond its right and bottom edges where the player put them,
+// at their sizes, for its scroll bars to reach. One that hung past its left edge moves in, but not onto a title bar.
+TEST_F(MainForm, AStartInASmallFrameLeavesTheWindowsBeyondItsEdgesAndMovesNoneOntoATitleBar) {
+    const struct {
+        const char* section;
+        QRect stored;
+    } windows[] = {
+        {"TMoveForm", {620, 1, 192, 428}},
+        {"TTimeForm", {100, 150, 192, 61}},
+        // Enough of its title bar is in sight to grab it by; moved in, it would cover the clocks' title bar.
+        {"THasheForm", {-150, 140, 192, 222}},
+        {"TInfoForm", {700, 100, 293, 163}},
+    };
+    QString text = "[TMainForm]\nShowCmd=1\nNormPos=0,0,600,420\n";
+    for (const char* action : {"Move", "Time", "Hashe", "Info"})
+        text += QString("actWindow%1_Checked=True\n").arg(action);
+    for (const auto& [section, rect] : windows) {
+        text += QString("[%1]\nNormPos=%2,%3,%4,%5\n")
+                    .arg(section)
+                    .arg(rect.left())
+                    .arg(rect.top())
+                    .arg(rect.right() + 1)
+                    .arg(rect.bottom() + 1);
+    }
+    WriteSettings(text.toUtf8());
+    Start();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(form->isMaximized());
+    ASSERT_LT(form->Area.viewport()->width(), 600);
+
+    const QWidget* const frames[] = {form->Windows.MoveForm->Frame(), form->Windows.TimeForm->Frame(),
+                                     form->Windows.HasheForm->Frame(), form->Windows.InfoForm->Frame()};
+    for (const std::size_t index : {0, 1, 3})
+        EXPECT_EQ(frames[index]->geometry(), windows[index].stored) << windows[index].section;
+    const QRect hashe = frames[2]->geometry();
+    const int titleHeight = frames[2]->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frames[2]);
+    const auto titleBar = [&](const QRect& rect) { return QRect(rect.topLeft(), QSize(rect.width(), titleHeight)); };
+    EXPECT_GE(hashe.left(), 0);
+    for (const QWidget* below : {frames[0], frames[1]})
+        EXPECT_FALSE(hashe.intersects(titleBar(below->geometry()))) << testing::PrintToString(hashe);
+    EXPECT_FALSE(frames[3]->geometry().intersects(titleBar(hashe))) << testing::PrintToString(hashe);
+
+    form.reset();
+    EXPECT_EQ(Setting("TInfoForm", "NormPos"), "700,100,993,263");
+    EXPECT_EQ(Setting("TMoveForm", "NormPos"), "620,1,812,429");
 }
 
 TEST_F(MainForm, ClosingAChildWindowUnchecksItsActionAndKeepsItsPlacement) {
