@@ -67,6 +67,30 @@ protected:
                                  : QRect();
     }
 
+    static constexpr int TitleHeight = 20;
+    // In the order in which they open, each above those before it.
+    const QStringList Sections = {"TMoveForm", "TTimeForm", "THasheForm", "TAccountForm", "TInfoForm"};
+
+    // Settings that open all five windows and say nothing of their places.
+    void StoreAllWindowsOpen() const {
+        QString text = "[TMainForm]\r\n";
+        for (const char* action : {"Move", "Time", "Hashe", "Account", "Info"})
+            text += QString("actWindow%1_Checked=True\r\n").arg(action);
+        ReplaceFile(program.File("morvandel.ini"), text.toLatin1());
+    }
+
+    // The rectangles are those of the sections, in their order.
+    void ExpectNoTitleBarCoveredByALaterWindow(const QList<QRect>& rects) const {
+        for (qsizetype below = 0; below < rects.size(); ++below) {
+            const QRect titleBar(rects[below].topLeft(), QSize(rects[below].width(), TitleHeight));
+            for (qsizetype above = below + 1; above < rects.size(); ++above) {
+                EXPECT_FALSE(rects[above].intersects(titleBar))
+                    << Sections[above].toStdString() << ' ' << testing::PrintToString(rects[above]) << " on "
+                    << Sections[below].toStdString() << ' ' << testing::PrintToString(rects[below]);
+            }
+        }
+    }
+
     TWindow OpenTimeDialog() {
         program.Choose(actTimeSet);
         return program.AwaitDialog("Установка времени");
@@ -175,7 +199,6 @@ TEST_F(Placement, TheBoardStandsBelowTheToolBarAndItsStoredPlaceCountsFromThere)
 // bar of the one opened after it where the player left it, and one that only hangs past the frame's edge moves in by
 // no more than that.
 TEST_F(Placement, AWindowGivenAPlaceKeepsOffTheTitleBarsOfTheWindowsThatKeepTheirPlaces) {
-    constexpr int TitleHeight = 20;
     const auto settings = [](const QStringList& windows, const QList<std::pair<QString, QRect>>& places) {
         QString text = "[TMainForm]\r\n";
         for (const QString& window : windows)
@@ -227,6 +250,41 @@ TEST_F(Placement, AWindowGivenAPlaceKeepsOffTheTitleBarsOfTheWindowsThatKeepThei
         EXPECT_FALSE(other.intersects(titleBar(hashe)))
             << testing::PrintToString(other) << " on " << testing::PrintToString(hashe);
     }
+}
+
+// A main window made small for one run shows the windows of a maximised one through its scroll bars, and leaves them
+// where the player had them: none is shrunk, pushed onto another's title bar or given a new place.
+TEST_F(Placement, AStartInASmallMainWindowLeavesTheWindowsOfAMaximisedOneWhereTheyWere) {
+    StoreAllWindowsOpen();
+    const auto storedRects = [&] {
+        QList<QRect> rects;
+        for (const QString& section : Sections)
+            rects << StoredRect(section, "NormPos(1280x800)");
+        return rects;
+    };
+    const auto startWith = [&](const char* showCommand) {
+        TIniFile settings(program.File("morvandel.ini"));
+        settings.WriteString("TMainForm", "ShowCmd", showCommand);
+        settings.WriteString("TMainForm", "NormPos(1280x800)", "0,24,700,474");
+        settings.UpdateFile();
+        program.Start();
+    };
+    program.Start();
+    ASSERT_EQ(program.Exit(), 0);
+    const QList<QRect> maximised = storedRects();
+    ASSERT_FALSE(std::ranges::any_of(maximised, [](const QRect& rect) { return !rect.isValid(); }));
+
+    startWith("1");
+    ASSERT_LT(program.MainWindow().Rect.width(), 710);
+    ASSERT_EQ(program.Exit(), 0);
+    const QList<QRect> small = storedRects();
+    for (qsizetype index = 0; index < small.size(); ++index)
+        EXPECT_EQ(small[index], maximised[index]) << Sections[index].toStdString();
+    ExpectNoTitleBarCoveredByALaterWindow(small);
+
+    startWith("3");
+    ASSERT_EQ(program.Exit(), 0);
+    EXPECT_EQ(storedRects(), maximised);
 }
 
 // Twice the scale factor halves the screen for the program's windows.
@@ -307,28 +365,16 @@ TEST_F(PlacementOnASmallScreen, AfterARunAtTwiceTheScaleARunAtScaleOneFindsItsOw
 // At the first run at twice the scale the five windows have to share little room beside the board. They open in this
 // order, each above those before it.
 TEST_F(PlacementOnASmallScreen, AtTwiceTheScaleTheWindowsOfAFirstRunLeaveTheTitleBarsBelowThemFree) {
-    constexpr int TitleHeight = 20;
-    const QStringList sections = {"TMoveForm", "TTimeForm", "THasheForm", "TAccountForm", "TInfoForm"};
-    QString text = "[TMainForm]\r\n";
-    for (const char* action : {"Move", "Time", "Hashe", "Account", "Info"})
-        text += QString("actWindow%1_Checked=True\r\n").arg(action);
-    ReplaceFile(program.File("morvandel.ini"), text.toLatin1());
+    StoreAllWindowsOpen();
     program.Start({"QT_SCALE_FACTOR=2"});
     ASSERT_EQ(program.Exit(), 0);
 
     QList<QRect> rects;
-    for (const QString& section : sections) {
+    for (const QString& section : Sections) {
         rects << StoredRect(section, "NormPos(683x384)");
         ASSERT_TRUE(rects.last().isValid()) << section.toStdString();
     }
-    for (qsizetype below = 0; below < rects.size(); ++below) {
-        const QRect titleBar(rects[below].topLeft(), QSize(rects[below].width(), TitleHeight));
-        for (qsizetype above = below + 1; above < rects.size(); ++above) {
-            EXPECT_FALSE(rects[above].intersects(titleBar))
-                << sections[above].toStdString() << ' ' << testing::PrintToString(rects[above]) << " on "
-                << sections[below].toStdString() << ' ' << testing::PrintToString(rects[below]);
-        }
-    }
+    ExpectNoTitleBarCoveredByALaterWindow(rects);
 }
 
 // Several dialogs are designed taller than the screen is at twice the scale, the standard one for opening a file too.
