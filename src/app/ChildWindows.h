@@ -1,6 +1,8 @@
 // Opens and closes the five windows inside the main window as their actions say, and keeps what they show up to date.
 #pragma once
 
+#include <utility>
+
 #include <QObject>
 #include <QPointer>
 
